@@ -1,0 +1,24 @@
+#pragma once
+// The clock of the platform. Real by default; with the setting
+// TIVA_CLOCK=virtual (or virtual@HH:MM:SS for its start time of day) it is a
+// virtual clock that moves only when the program waits (delays, key waits),
+// so tests of long waits run at once. Every wait of the platform goes
+// through Wait, which also keeps the screen and keyboard of the host alive.
+
+#include <cstdint>
+
+namespace dos {
+
+// Time of day, as the DOS GetTime call gives it.
+void GetTime(std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second,
+             std::uint16_t& hundredths);
+
+// Milliseconds since the program started, on the platform's clock.
+std::int64_t NowMs();
+
+bool ClockIsVirtual();
+
+// Advances the virtual clock (no effect on the real one).
+void AdvanceVirtualClock(std::int64_t ms);
+
+}  // namespace dos

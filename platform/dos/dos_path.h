@@ -1,0 +1,28 @@
+#pragma once
+// DOS paths on the host. The programs build paths such as "F:\CLASS\PC03\
+// v0.dan" or "a1.kat". Backslashes separate components; a drive letter X
+// maps to the host directory in the setting TIVA_DRIVE_X, and a drive with
+// no mapping is not found. Each component is looked up case-insensitively
+// when its exact name does not exist, since DOS names carry no case and
+// files copied from DOS disks come in any case. A file created under a name
+// that exists in another case reuses that file.
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace dos {
+
+enum class PathUse {
+  kExisting,  // the file or directory must exist
+  kCreate,    // the directory must exist; the last component may be new
+};
+
+struct ResolvedPath {
+  std::filesystem::path host;  // set when error is 0
+  int error = 0;               // 0, 2 file not found or 3 path not found
+};
+
+ResolvedPath ResolvePath(std::string_view dos_path, PathUse use);
+
+}  // namespace dos

@@ -1,0 +1,130 @@
+#pragma once
+// Text files with the platform's rules. Lines end in CR LF when written;
+// a lone CR, CR LF and LF each end a line when read; a Ctrl-Z byte ends a
+// disk file. Reading a line into a string of at most N keeps N characters
+// and skips the rest of the line. Reading a whole number skips blanks, tabs
+// and line ends, reads up to the next such character, fails with runtime
+// error 106 on text that is not a number and 201 on a value outside the
+// variable's range, and gives 0 at the end of the file.
+//
+// A TextFile reads and writes through a TextDevice: a disk file, or the
+// console (keyboard and screen), which the text screen supplies.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/short_string.h"
+#include "core/strings.h"
+
+namespace dos {
+
+// Where a text file's bytes come from and go to.
+class TextDevice {
+ public:
+  virtual ~TextDevice() = default;
+  // Appends the next bytes of input to `out` (the console gives one typed
+  // line with its line end); returns false at the end of input.
+  virtual bool fill(std::string& out) = 0;
+  virtual void write(std::string_view bytes) = 0;
+  virtual void flush() {}
+  // True for disk files, where Ctrl-Z ends the text.
+  virtual bool is_disk() const { return false; }
+};
+
+// A value written in a field: Write(x:width) and Write(x:width:decimals).
+struct Field {
+  std::string text;
+};
+Field fmt(long long value, int width);
+Field fmt(std::string_view text, int width);
+Field fmt_real(double value, int width, int decimals);
+
+class TextFile {
+ public:
+  TextFile() = default;
+  explicit TextFile(std::string_view dos_name) { assign(dos_name); }
+  // A file bound to a device (the console's Input and Output).
+  TextFile(std::string_view name, std::unique_ptr<TextDevice> device, bool for_output);
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  void assign(std::string_view dos_name);
+  const std::string& name() const { return name_; }
+
+  // Opening: the try_ forms return 0 or the DOS error code (2 file not
+  // found, 3 path not found, 5 access denied) and leave the file closed;
+  // the plain forms stop the program with that runtime error.
+  int try_reset();    // open for reading
+  int try_rewrite();  // create or truncate, for writing
+  int try_append();   // open for writing at the end
+  void reset();
+  void rewrite();
+  void append();
+  void close();
+  bool is_open() const { return device_ != nullptr; }
+
+  // Reading. Each stops the program with 104 when the file is not open for
+  // input, and with 100 when the device fails.
+  bool eof();
+  bool eoln();
+  std::string read_line(std::size_t max_chars = 255);  // ReadLn(f, s)
+  template <std::size_t N>
+  void read_line(rtl::ShortString<N>& into) {
+    into = read_line(N);
+  }
+  std::string read_str(std::size_t max_chars = 255);  // Read(f, s): stops before the line end
+  char read_char();                                    // Read(f, c); at the end gives Ctrl-Z
+  long long read_int(long long lo, long long hi);      // Read(f, n) for a type of range lo..hi
+  template <class Int>
+  void read(Int& value) {
+    value = static_cast<Int>(
+        read_int(std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
+  }
+  void skip_line();  // ReadLn(f) alone: the rest of the line is skipped
+
+  // Writing. Each stops the program with 105 when the file is not open for
+  // output, and with 101 when the device fails.
+  void write(std::string_view text);
+  void write(char c) { write(std::string_view(&c, 1)); }
+  void write(const char* text) { write(std::string_view(text)); }
+  void write(const std::string& text) { write(std::string_view(text)); }
+  template <std::size_t N>
+  void write(const rtl::ShortString<N>& text) {
+    write(text.view());
+  }
+  void write(const Field& field) { write(std::string_view(field.text)); }
+  template <class Int>
+    requires std::is_integral_v<Int> && (!std::is_same_v<Int, char>) && (!std::is_same_v<Int, bool>)
+  void write(Int value) {
+    write(std::string_view(rtl::Str(value)));
+  }
+  template <class... Args>
+  void write(const Args&... args)
+    requires(sizeof...(Args) != 1)
+  {
+    (write(args), ...);
+  }
+  template <class... Args>
+  void writeln(const Args&... args) {
+    (write(args), ...);
+    write(std::string_view("\r\n"));
+  }
+  void flush();
+
+ private:
+  int fill_buffer();  // next byte without taking it, or -1 at the end
+  int peek();
+  int take();
+
+  std::string name_;
+  std::unique_ptr<TextDevice> device_;
+  bool for_output_ = false;
+  bool at_end_ = false;
+  std::string buffer_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace dos

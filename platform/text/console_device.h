@@ -1,0 +1,50 @@
+#pragma once
+// Where the text screen and the keyboard are at the moment: the terminal,
+// plain pipes, the window or the headless screen. Exactly one device is
+// current; the text-screen operations and every wait of the platform talk
+// to it, and nothing above the platform sees which one it is.
+
+#include <string_view>
+
+#include "text/text_screen.h"
+
+namespace crt {
+
+class ConsoleDevice {
+ public:
+  virtual ~ConsoleDevice() = default;
+
+  // Moves waiting host input (keys, window events) into the key queue and
+  // shows what changed. When timeout_ms is not 0 and no key arrived, waits
+  // up to timeout_ms (−1: until a key arrives) for one. Returns false when
+  // the input has ended for good (piped input used up, key script done,
+  // window closed); the platform then ends the program.
+  virtual bool pump(int timeout_ms) = 0;
+
+  // Text written to the screen, as it is written (CP866, with CR LF).
+  // Plain-output devices print it; screen devices redraw from Screen().
+  virtual void text_written(std::string_view bytes) = 0;
+
+  // The screen model changed in a way text_written does not show (cursor
+  // moves, clearing, colours).
+  virtual void screen_changed() {}
+
+  // Whether typed input should be echoed (not for piped input).
+  virtual bool echoes_input() const { return true; }
+
+  // Called when the program waits ms milliseconds without wanting keys; a
+  // real device sleeps (keeping its window alive), a virtual one advances
+  // the clock.
+  virtual void idle(int ms) = 0;
+};
+
+// The current device; at start the terminal (or pipe) device.
+ConsoleDevice& Device();
+// Makes `device` current (the window while graphics is started) and
+// returns the one that was; nullptr restores the terminal device.
+ConsoleDevice* SetDevice(ConsoleDevice* device);
+
+// What a wait does when the device reports that input has ended.
+[[noreturn]] void InputEnded();
+
+}  // namespace crt

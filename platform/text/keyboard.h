@@ -1,0 +1,33 @@
+#pragma once
+// The type-ahead queue. Every key, wherever it comes from (terminal, window,
+// headless key script, piped input), is decoded into DOS key bytes and put
+// here; ReadKey and KeyPressed take from it. Like the BIOS buffer it holds
+// 15 keys; further keys are dropped. An extended key is one entry that
+// ReadKey returns as 0 and then its code.
+
+#include <cstdint>
+
+namespace crt {
+
+struct Key {
+  unsigned char ch = 0;    // the character, or 0 for an extended key
+  unsigned char code = 0;  // the extended key's code (F1 59 … F10 68, Up 72, …)
+};
+
+inline constexpr int kTypeAheadKeys = 15;
+
+namespace key {
+inline constexpr unsigned char kF1 = 59, kF10 = 68, kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75,
+                               kRight = 77, kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
+inline constexpr unsigned char kBackspace = 8, kTab = 9, kEnter = 13, kEsc = 27, kSpace = 32;
+}  // namespace key
+
+// Puts a key at the tail; returns false when the queue is full.
+bool PushKey(Key key);
+bool PushChar(unsigned char ch);
+bool PushExtended(unsigned char code);
+int QueuedKeys();
+// Empties the type-ahead queue (and a half-read extended key).
+void FlushKeyboard();
+
+}  // namespace crt

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Lays out (or refreshes) the demo classroom in the folder given:
+#   samples/NAME/   each sample program's demo input files
+set -euo pipefail
+KIT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+room="$1"
+mkdir -p "$room/samples"
+for demo in "$KIT_ROOT"/samples/*/demo; do
+  [ -d "$demo" ] || continue
+  name="$(basename "$(dirname "$demo")")"
+  mkdir -p "$room/samples/$name"
+  cp -r "$demo"/. "$room/samples/$name/"
+done
