@@ -1,0 +1,40 @@
+#include "text/console_device.h"
+
+#include <cerrno>
+#include <cstdio>
+
+#include "backend/terminal/host_console.h"
+#include "core/runtime_error.h"
+
+namespace crt {
+namespace {
+
+ConsoleDevice*& Current() {
+  static ConsoleDevice* current = nullptr;  // nullptr: the host's console
+  return current;
+}
+
+}  // namespace
+
+ConsoleDevice& Device() {
+  ConsoleDevice* current = Current();
+  return current != nullptr ? *current : HostConsole();
+}
+
+ConsoleDevice* SetDevice(ConsoleDevice* device) {
+  ConsoleDevice* previous = Current();
+  Current() = device;
+  // Back on the terminal, it shows the screen as the program left it.
+  if (device == nullptr && previous != nullptr) Device().screen_changed();
+  return previous;
+}
+
+void InputEnded() {
+  std::fflush(stdout);
+  rtl::RunExitHooks();  // the terminal is itself again before the note
+  std::fprintf(stderr, "%s: input ended while the program waited for a key\n",
+               program_invocation_short_name);
+  rtl::Halt(0);
+}
+
+}  // namespace crt
