@@ -16,7 +16,7 @@ set -euo pipefail
 KIT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 room="$1"
 sources="$KIT_ROOT/data/classroom"
-bank="$KIT_ROOT/build/bank"
+bank="${KIT_BANK_DIR:-$KIT_ROOT/build/bank}"
 
 # Writes a UTF-8 text as a DOS text file, replacing the target only when
 # the whole conversion succeeded.

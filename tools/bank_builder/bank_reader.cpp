@@ -107,8 +107,8 @@ void report_coverage(const std::vector<int>& used, const std::string& text_label
           end - i == 1 ? "line " + std::to_string(i + 1)
                        : "lines " + std::to_string(i + 1) + " to " + std::to_string(end);
       findings.error({text_label, static_cast<int>(i + 1)},
-                     used[i] == 0 ? range + " belong to no problem"
-                                  : range + " belong to more than one problem");
+                     range + (end - i == 1 ? " belongs" : " belong") +
+                         (used[i] == 0 ? " to no problem" : " to more than one problem"));
     }
     i = end;
   }

@@ -84,11 +84,14 @@ Problem parse_problem(const std::string& file_label, std::string_view content, F
   const std::vector<std::string> lines = split_source_lines(content);
   if (lines.empty()) {
     findings.error(problem.file, "the file is empty; its first line must be the problem's name");
+    problem.complete = false;
     return problem;
   }
   const Origin name_at{file_label, 1};
-  if (is_heading_line(lines[0]))
+  if (is_heading_line(lines[0])) {
     findings.error(name_at, "the first line must be the problem's name, not a heading");
+    problem.complete = false;
+  }
   problem.name = {to_bank_text(lines[0], name_at, findings), name_at};
 
   int section = -1;  // none opened yet
@@ -97,6 +100,7 @@ Problem parse_problem(const std::string& file_label, std::string_view content, F
     const std::string& line = lines[i];
     if (is_heading_line(line)) {
       const int index = heading_index(line);
+      if (index != section + 1) problem.complete = false;
       if (index < 0) {
         findings.error(at, "unknown heading «" + line + "»; the headings are " + heading_list());
       } else if (index <= section) {
@@ -110,14 +114,17 @@ Problem parse_problem(const std::string& file_label, std::string_view content, F
       continue;
     }
     if (section < 0) {
-      if (!line.empty())
+      if (!line.empty()) {
         findings.error(at, "text before the heading «" + std::string(kHeadings[0]) +
                                "»; only the name stands above it");
+        problem.complete = false;
+      }
       continue;
     }
     problem.sections[section].push_back({to_bank_text(line, at, findings), at});
   }
   if (section < kSectionCount - 1) {
+    problem.complete = false;
     findings.error({file_label, static_cast<int>(lines.size())},
                    "the file ends before the heading «" + std::string(kHeadings[section + 1]) +
                        "»; every problem has all seven sections");

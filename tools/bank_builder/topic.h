@@ -42,6 +42,9 @@ struct Problem {
   Origin file;  // the source file, or the catalogue line in a bank
   TextLine name;
   std::array<std::vector<TextLine>, kSectionCount> sections;
+  // False when the source could not be read section by section; the
+  // checks that would only repeat that error then stay silent.
+  bool complete = true;
 };
 
 struct Topic {

@@ -75,7 +75,7 @@ void check_topic(const Topic& topic, Findings& findings) {
     if (number > kMaxProblems)
       findings.error(problem.file, "a topic holds at most " + std::to_string(kMaxProblems) +
                                        " problems; this is problem " + std::to_string(number));
-    check_name(problem, number, findings);
+    if (problem.complete) check_name(problem, number, findings);
     const std::string menu_name = problem.name.text.substr(0, kMenuNameLength);
     const auto [it, fresh] = menu_names.emplace(menu_name, number);
     if (!fresh)
@@ -84,7 +84,7 @@ void check_topic(const Topic& topic, Findings& findings) {
                                                 guillemets(menu_name));
     const long lines_before = text_lines;
     for (int s = 0; s < kSectionCount; ++s) {
-      if (problem.sections[s].empty())
+      if (problem.complete && problem.sections[s].empty())
         findings.warning(problem.file,
                          std::string("the ") + kSectionNames[s] + " section is empty");
       for (const TextLine& line : problem.sections[s]) check_line(line, findings);
