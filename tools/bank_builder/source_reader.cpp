@@ -70,10 +70,11 @@ std::string read_file(const std::filesystem::path& path) {
 
 // The problem number a file name begins with, or 0.
 int file_number(const std::string& name) {
-  if (name.size() < 2 || !std::isdigit(static_cast<unsigned char>(name[0])) ||
-      !std::isdigit(static_cast<unsigned char>(name[1])))
-    return 0;
-  return (name[0] - '0') * 10 + (name[1] - '0');
+  int number = 0;
+  for (std::size_t i = 0;
+       i < name.size() && i < 3 && std::isdigit(static_cast<unsigned char>(name[i])); ++i)
+    number = number * 10 + (name[i] - '0');
+  return number;
 }
 
 }  // namespace
@@ -144,7 +145,10 @@ Topic read_topic_source(const std::filesystem::path& dir, Findings& findings) {
     findings.error({dir.string(), 0}, "cannot read the topic's directory: " + error.message());
     return topic;
   }
-  std::sort(names.begin(), names.end());
+  // In the order of their numbers, so that "2.txt" comes before "10.txt".
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return std::pair(file_number(a), a) < std::pair(file_number(b), b);
+  });
   if (names.empty())
     findings.error({dir.string(), 0}, "no problem files (01.txt, 02.txt, ...) in the directory");
 
@@ -154,12 +158,12 @@ Topic read_topic_source(const std::filesystem::path& dir, Findings& findings) {
     const std::string label = (dir / name).string();
     const int number = file_number(name);
     if (number == 0) {
-      findings.error({label, 0}, "the file name must begin with the problem's two-digit number");
+      findings.error({label, 0}, "the file name must begin with the problem's number");
     } else if (number == expected - 1) {
-      findings.error({label, 0}, "problem " + name.substr(0, 2) + " is also in " + previous);
+      findings.error({label, 0}, "problem " + std::to_string(number) + " is also in " + previous);
     } else if (number != expected) {
       findings.error({label, 0}, "problem " + std::to_string(expected) +
-                                     " is missing: the numbers run from 01 without gaps");
+                                     " is missing: the numbers run from 1 without gaps");
       expected = number + 1;
     } else {
       ++expected;

@@ -1,6 +1,7 @@
 #pragma once
 // Reads a topic's source: a directory holding one UTF-8 text file per
-// problem, named by its two-digit number ("01.txt", "07-конь.txt").
+// problem, whose name begins with the problem's number ("01.txt", "2.txt",
+// "07-конь.txt").
 // A problem file holds the problem's name on its first line, then the
 // seven section headings of topic.h in their order, each followed by the
 // lines of its section. Blank lines between the name and the first heading
