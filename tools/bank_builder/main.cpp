@@ -29,6 +29,11 @@ void print(const bank::Findings& findings) {
   for (const auto& finding : findings.sorted()) std::cerr << bank::format_finding(finding) << '\n';
 }
 
+std::string problems(const bank::Topic& topic) {
+  const std::size_t n = topic.problems.size();
+  return std::to_string(n) + (n == 1 ? " problem" : " problems");
+}
+
 long text_lines(const bank::Topic& topic) {
   long lines = 0;
   for (const auto& problem : topic.problems)
@@ -55,8 +60,8 @@ int build(const fs::path& source_dir, const fs::path& bank_path) {
     std::cerr << "bank_builder: " << failure << '\n';
     return 1;
   }
-  std::cout << "bank_builder: " << bank_path.string() << ": " << topic.problems.size()
-            << " problems, " << text_lines(topic) << " lines of text\n";
+  std::cout << "bank_builder: " << bank_path.string() << ": " << problems(topic) << ", "
+            << text_lines(topic) << " lines of text\n";
   return 0;
 }
 
@@ -82,8 +87,7 @@ int make_source(const fs::path& bank_path, const fs::path& source_dir, bool forc
     std::cerr << "bank_builder: " << failure << '\n';
     return 1;
   }
-  std::cout << "bank_builder: " << source_dir.string() << ": " << reading->topic.problems.size()
-            << " problems\n";
+  std::cout << "bank_builder: " << source_dir.string() << ": " << problems(reading->topic) << "\n";
   if (findings.has_errors())
     std::cout << "bank_builder: mend the places above before building the source\n";
   return 0;
