@@ -3,11 +3,18 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "backend/headless/headless_screen.h"
 #include "backend/terminal/host_console.h"
 #include "core/runtime_error.h"
+#include "dos/exec.h"
+#include "text/console_io.h"
 
 namespace crt {
 namespace {
+
+// Programs started with Exec write on this screen.
+const bool kProgramOutputOnScreen =
+    (dos::SetProgramOutput([](std::string_view text) { WriteToScreen(text); }), true);
 
 ConsoleDevice*& Current() {
   static ConsoleDevice* current = nullptr;  // nullptr: the host's console
@@ -18,7 +25,10 @@ ConsoleDevice*& Current() {
 
 ConsoleDevice& Device() {
   ConsoleDevice* current = Current();
-  return current != nullptr ? *current : HostConsole();
+  if (current != nullptr) return *current;
+  // With TIVA_DISPLAY=headless the headless screen stands in for the host's.
+  static ConsoleDevice* const headless = backend::ChosenHeadlessScreen();
+  return headless != nullptr ? *headless : HostConsole();
 }
 
 ConsoleDevice* SetDevice(ConsoleDevice* device) {
