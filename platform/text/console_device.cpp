@@ -20,18 +20,26 @@ ConsoleDevice*& Current() {
   return current;
 }
 
+// Whether the host's console was ever used. Until then the terminal is
+// left alone entirely (no raw mode, no drawing).
+bool& HostUsed() {
+  static bool used = false;
+  return used;
+}
+
 }  // namespace
 
 ConsoleDevice& Device() {
-  ConsoleDevice* current = Current();
-  return current != nullptr ? *current : HostConsole();
+  if (ConsoleDevice* current = Current()) return *current;
+  HostUsed() = true;
+  return HostConsole();
 }
 
 ConsoleDevice* SetDevice(ConsoleDevice* device) {
   ConsoleDevice* previous = Current();
   Current() = device;
   // Back on the terminal, it shows the screen as the program left it.
-  if (device == nullptr && previous != nullptr) Device().screen_changed();
+  if (device == nullptr && previous != nullptr && HostUsed()) HostConsole().screen_changed();
   return previous;
 }
 
