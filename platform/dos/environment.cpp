@@ -7,6 +7,7 @@
 #include "core/cp866.h"
 #include "core/runtime_error.h"
 #include "core/strings.h"
+#include "dos/command_interpreter.h"
 
 namespace dos {
 
@@ -16,6 +17,8 @@ std::string GetEnv(std::string_view name) {
   const std::string host_name = rtl::to_utf8(name);
   const char* value = std::getenv(host_name.c_str());
   if (value == nullptr) value = std::getenv(rtl::UpCaseLatin(host_name).c_str());
+  const bool unset = value == nullptr || *value == '\0';
+  if (unset && rtl::UpCaseLatin(host_name) == "COMSPEC") return CommandInterpreter();
   return value == nullptr ? std::string() : rtl::to_cp866(value);
 }
 

@@ -5,9 +5,15 @@
 
 #include "backend/terminal/host_console.h"
 #include "core/runtime_error.h"
+#include "dos/exec.h"
+#include "text/console_io.h"
 
 namespace crt {
 namespace {
+
+// Programs started with Exec write on this screen.
+const bool kProgramOutputOnScreen =
+    (dos::SetProgramOutput([](std::string_view text) { WriteToScreen(text); }), true);
 
 ConsoleDevice*& Current() {
   static ConsoleDevice* current = nullptr;  // nullptr: the host's console

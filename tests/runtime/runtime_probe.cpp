@@ -6,6 +6,12 @@
 //   keys        writes the byte of every key read
 //   poll        waits for keys with KeyPressed, then reads them
 //   delay MS    waits MS milliseconds and writes the platform's clock
+//   time MS     waits MS milliseconds and writes the time of day
+//   random      writes five numbers of the generator after Randomize
+//   env NAME    writes the value of an environment variable
+//   args ...    writes each of its arguments in brackets
+//   exec PROGRAM TAIL   runs PROGRAM with the command tail, then writes
+//               DosError and DosExitCode
 //   div | range | badnumber | shortread   stops with that runtime error
 #include <cstdint>
 #include <cstdlib>
@@ -13,8 +19,12 @@
 #include <string_view>
 
 #include "core/checked.h"
+#include "core/cp866.h"
 #include "dos/binary_file.h"
 #include "dos/clock.h"
+#include "dos/environment.h"
+#include "dos/exec.h"
+#include "dos/random.h"
 #include "dos/text_file.h"
 #include "text/console_io.h"
 #include "text/crt.h"
@@ -76,6 +86,25 @@ int main(int argc, char** argv) {
   if (command == "delay") {
     crt::Delay(static_cast<unsigned>(std::atoi(argc > 2 ? argv[2] : "0")));
     crt::WriteLn(static_cast<long long>(dos::NowMs()));
+  }
+  if (command == "time") {
+    crt::Delay(static_cast<unsigned>(std::atoi(argc > 2 ? argv[2] : "0")));
+    std::uint16_t h, m, s, hs;
+    dos::GetTime(h, m, s, hs);
+    const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + rtl::Str(n); };
+    crt::WriteLn(two(h), ':', two(m), ':', two(s), '.', two(hs));
+  }
+  if (command == "random") {
+    dos::Randomize();
+    for (int i = 0; i < 5; ++i) crt::Write(dos::Random(1000), ' ');
+    crt::WriteLn();
+  }
+  if (command == "env") crt::WriteLn(dos::GetEnv(argc > 2 ? argv[2] : ""));
+  if (command == "args")
+    for (int i = 2; i < argc; ++i) crt::WriteLn("[", rtl::to_cp866(argv[i]), "]");
+  if (command == "exec") {
+    dos::Exec(rtl::to_cp866(argc > 2 ? argv[2] : ""), rtl::to_cp866(argc > 3 ? argv[3] : ""));
+    crt::WriteLn("DosError ", dos::DosError(), " DosExitCode ", dos::DosExitCode());
   }
   if (command == "div") crt::WriteLn(rtl::Div(7, std::atoi("0")));
   if (command == "range") {

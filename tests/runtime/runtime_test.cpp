@@ -88,4 +88,62 @@ TEST_F(RuntimeTest, TheVirtualClockMovesOnlyWhenTheProgramWaits) {
   EXPECT_EQ(bad.err, "TIVA_CLOCK=virtaul: expected real, virtual or virtual@HH:MM:SS\n");
 }
 
+TEST_F(RuntimeTest, TheVirtualClockKeepsTheTimeOfDay) {
+  const struct {
+    const char* setting;
+    const char* wait_ms;
+    const char* time;
+  } cases[] = {
+      {"virtual", "0", "08:00:00.00\n"},
+      {"virtual@23:59:59", "1500", "00:00:00.50\n"},
+      {"virtual@12:30:00", "3723010", "13:32:03.01\n"},
+  };
+  for (const auto& c : cases) {
+    const auto ran =
+        RunProgram(kProbe, {"time", c.wait_ms}, kit_test::WithEnv("TIVA_CLOCK", c.setting));
+    EXPECT_EQ(ran.out, c.time) << c.setting;
+  }
+}
+
+TEST_F(RuntimeTest, AFixedSeedRepeatsTheRandomNumbers) {
+  const auto first = RunProgram(kProbe, {"random"}, kit_test::WithEnv("TIVA_SEED", "42"));
+  const auto again = RunProgram(kProbe, {"random"}, kit_test::WithEnv("TIVA_SEED", "42"));
+  const auto other = RunProgram(kProbe, {"random"}, kit_test::WithEnv("TIVA_SEED", "43"));
+  EXPECT_EQ(first.out, again.out);
+  EXPECT_NE(first.out, other.out);
+  const auto bad = RunProgram(kProbe, {"random"}, kit_test::WithEnv("TIVA_SEED", "x"));
+  EXPECT_EQ(bad.exit_code, 1);
+  EXPECT_EQ(bad.err, "TIVA_SEED=x: expected a whole number 0..4294967295\n");
+}
+
+TEST_F(RuntimeTest, ExecSplitsTheTailAndNeverUsesAShell) {
+  const auto ran = RunProgram(kProbe, {"exec", kProbe, "  args a;b  $HOME\t'q' `x` >out"});
+  EXPECT_EQ(ran.out, "[a;b]\n[$HOME]\n['q']\n[`x`]\n[>out]\nDosError 0 DosExitCode 0\n");
+  EXPECT_FALSE(std::filesystem::exists(dir() / "out"));
+}
+
+TEST_F(RuntimeTest, ExecReportsWhatHappened) {
+  put("plain.txt", "not a program");
+  const struct {
+    std::string program, tail, out;
+  } cases[] = {
+      // The started program's output and its exit code.
+      {kProbe, "div", "Runtime error 200: division by zero\nDosError 0 DosExitCode 200\n"},
+      {"missing.exe", "", "DosError 2 DosExitCode 0\n"},
+      {"nodir\\x.exe", "", "DosError 3 DosExitCode 0\n"},
+      {"plain.txt", "", "DosError 8 DosExitCode 0\n"},
+  };
+  for (const auto& c : cases) {
+    const auto ran = RunProgram(kProbe, {"exec", c.program, c.tail});
+    EXPECT_EQ(ran.out, c.out) << c.program;
+  }
+}
+
+TEST_F(RuntimeTest, ComspecNamesTheKitsInterpreterUnlessSet) {
+  const auto unset = RunProgram(kProbe, {"env", "comspec"}, kit_test::WithEnv("COMSPEC", ""));
+  EXPECT_EQ(unset.out, std::filesystem::path(kProbe).parent_path().string() + "/tiva_command\n");
+  const auto set = RunProgram(kProbe, {"env", "COMSPEC"}, kit_test::WithEnv("COMSPEC", "/bin/x"));
+  EXPECT_EQ(set.out, "/bin/x\n");
+}
+
 }  // namespace
