@@ -74,12 +74,17 @@ TEST(QuizWriter, ReportsBadSourceWithFileAndLineAndWritesNothing) {
   }
 }
 
-TEST(QuizWriter, ReportsAMissingSource) {
+TEST(QuizWriter, ReportsAMissingSourceAndAnUnwritableTestFile) {
   ScratchDir dir;
-  const auto run = RunTool("quiz_writer", dir.path(), {"none.txt"});
+  auto run = RunTool("quiz_writer", dir.path(), {"none.txt"});
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.err, "none.txt: cannot be read\n");
   EXPECT_FALSE(dir.exists("Test.tst"));
+
+  dir.write("q.txt", Question("Q", 1));
+  run = RunTool("quiz_writer", dir.path(), {"q.txt", "no/Test.tst"});
+  EXPECT_EQ(run.exit_code, 1);
+  EXPECT_EQ(run.err, "no/Test.tst: cannot be written: No such file or directory\n");
 }
 
 TEST(QuizWriter, WritesTheFileLayoutWithTheKeysOfTheRightAnswers) {
