@@ -49,3 +49,9 @@ for demo in "$KIT_ROOT"/samples/*/demo; do
   mkdir -p "$room/samples/$name"
   cp -r "$demo"/. "$room/samples/$name/"
 done
+# Demo inputs that the build makes, such as the quiz's Test.tst.
+for made in "$KIT_ROOT"/build/samples-data/*/; do
+  [ -d "$made" ] || continue
+  mkdir -p "$room/samples/$(basename "$made")"
+  cp -r "$made". "$room/samples/$(basename "$made")/"
+done

@@ -1,0 +1,91 @@
+// assignments: reads persons, items and the items each person accepts from
+// "input.dat" and lists every way of giving each person a different
+// acceptable item, one assignment per line, then "Все".
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "assignment_search.h"
+#include "core/cp866.h"
+#include "dos/io_error.h"
+#include "dos/text_file.h"
+#include "text/console_io.h"
+#include "text/crt.h"
+
+using namespace rtl::literals;
+
+namespace {
+
+constexpr char kInputName[] = "input.dat";
+constexpr int kMaxPersons = 20;
+constexpr int kMaxTries = 19;
+
+struct Input {
+  std::vector<rtl::String> persons;  // index 0 for person 1
+  std::vector<rtl::String> items;    // index 0 for item 1
+  assignments::Problem problem;
+};
+
+// Reads a number that must lie in lo..hi.
+int ReadNumber(dos::TextFile& file, int lo, int hi, const std::string& what) {
+  std::int16_t value = 0;
+  file.read(value);
+  if (value < lo || value > hi)
+    dos::IoError(201, kInputName,
+                 what + " " + std::to_string(value) + ", " + std::to_string(lo) + " to " +
+                     std::to_string(hi) + " expected");
+  return value;
+}
+
+Input ReadInput() {
+  dos::TextFile file(kInputName);
+  file.reset();
+  Input in;
+  const int n = ReadNumber(file, 1, kMaxPersons, "line 1: number of persons");
+  const int k = ReadNumber(file, 0, kMaxTries, "line 1: items per person");
+  file.skip_line();
+  for (int i = 0; i < n; ++i) in.persons.push_back(file.read_line());
+  for (int i = 0; i < n; ++i) in.items.push_back(file.read_line());
+
+  in.problem.persons = n;
+  in.problem.tries = k;
+  in.problem.accepted.resize(n);
+  const int first_pair_line = 2 * n + 2;
+  for (int i = 0; i < n * k; ++i) {
+    const std::string line = "line " + std::to_string(first_pair_line + i);
+    if (file.eof())
+      dos::IoError(100, kInputName,
+                   line + ": end of file, " + std::to_string(n * k) +
+                       " lines of a person and an item expected");
+    const int person = ReadNumber(file, 1, n, line + ": person");
+    const int item = ReadNumber(file, 1, n, line + ": item");
+    file.skip_line();
+    in.problem.accepted[person - 1].push_back(item);
+  }
+  file.close();
+  return in;
+}
+
+// One assignment on a line of its own: " [person+item] " for each person.
+void WriteAssignment(const Input& in, std::span<const int> items) {
+  crt::WriteLn();
+  for (std::size_t p = 0; p < items.size(); ++p)
+    crt::Write(" [", in.persons[p], "+", in.items[items[p] - 1], "] ");
+}
+
+}  // namespace
+
+int main() {
+  crt::ClrScr();
+  crt::Window(1, 1, 79, 24);
+  const Input in = ReadInput();
+  bool any = false;
+  assignments::ForEachAssignment(in.problem, [&](std::span<const int> items) {
+    WriteAssignment(in, items);
+    any = true;
+  });
+  if (any) crt::WriteLn();  // "Все" goes on a line of its own
+  crt::WriteLn("Все"_cp);
+  return 0;
+}

@@ -1,0 +1,74 @@
+// best_site: reads weighted points from "z1input.dat", chooses the one with
+// the least weighted sum of distances to the others, and writes its
+// coordinates on the screen and to "z1output.dat".
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "best_site.h"
+#include "dos/io_error.h"
+#include "dos/text_file.h"
+#include "text/console_io.h"
+
+namespace {
+
+constexpr char kInputName[] = "z1input.dat";
+constexpr char kOutputName[] = "z1output.dat";
+constexpr std::size_t kMaxPoints = 30;
+
+struct Input {
+  int n = 0;  // points considered
+  std::vector<best_site::Point> points;
+};
+
+std::int16_t ReadValue(dos::TextFile& file) {
+  std::int16_t value = 0;
+  file.read(value);
+  return value;
+}
+
+// N, then one point a line until the end of the file. Blank lines hold no
+// point, and lines after the last point that fits are not read.
+Input ReadInput() {
+  dos::TextFile file(kInputName);
+  file.reset();
+  Input in;
+  in.n = ReadValue(file);
+  file.skip_line();
+  while (!file.eof() && in.points.size() < kMaxPoints) {
+    if (file.eoln()) {
+      file.skip_line();
+      continue;
+    }
+    best_site::Point p;
+    p.x = ReadValue(file);
+    p.y = ReadValue(file);
+    p.w = ReadValue(file);
+    file.skip_line();
+    in.points.push_back(p);
+  }
+  file.close();
+  return in;
+}
+
+}  // namespace
+
+int main() {
+  const Input in = ReadInput();
+  if (in.n < 1 || in.n > static_cast<int>(kMaxPoints))
+    dos::IoError(201, kInputName, "N = " + std::to_string(in.n) + ", 1 to 30 expected");
+  if (in.n > static_cast<int>(in.points.size()))
+    dos::IoError(100, kInputName,
+                 "N = " + std::to_string(in.n) + ", but the file holds " +
+                     std::to_string(in.points.size()) + " points");
+
+  const auto considered = std::span(in.points).first(in.n);
+  const best_site::Point& best = considered[best_site::BestPoint(considered)];
+  crt::WriteLn(best.x, " ", best.y);
+  dos::TextFile out(kOutputName);
+  out.rewrite();
+  out.writeln(best.x, " ", best.y);
+  out.close();
+  return 0;
+}

@@ -1,0 +1,120 @@
+// quiz: asks the questions of "Test.tst" in a shuffled order, checks each
+// answer against the scrambled key of the file, and shows the score once
+// the teacher has typed the result code.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/checked.h"
+#include "dos/binary_file.h"
+#include "dos/io_error.h"
+#include "dos/random.h"
+#include "quiz_file.h"
+#include "quiz_key.h"
+#include "text/console_io.h"
+#include "text/crt.h"
+
+namespace {
+
+using quiz::kSlots;
+
+quiz::TestFile LoadTestFile() {
+  dos::BinaryFile file(quiz::kTestFileName);
+  file.reset();
+  quiz::TestFile test;
+  file.block_read(&test.count, 1);
+  file.block_read(&test.key_mode, 1);
+  std::vector<unsigned char> records(quiz::kRecordsBytes);
+  file.block_read(records.data(), records.size());
+  file.close();
+
+  // A count of 0 leaves no score to divide, a count above 25 would read
+  // past the record slots, and an unknown key mode has no formula.
+  if (test.count < 1 || test.count > kSlots)
+    dos::IoError(201, quiz::kTestFileName,
+                 std::to_string(test.count) + " questions in use, 1 to 25 expected");
+  if (test.key_mode >= quiz::kKeyModes)
+    dos::IoError(201, quiz::kTestFileName,
+                 "key mode " + std::to_string(test.key_mode) + ", 0 to 2 expected");
+  for (int s = 0; s < kSlots; ++s)
+    test.slots[s] = quiz::DecodeQuestion(
+        std::span(records).subspan(s * quiz::kRecordBytes).first<quiz::kRecordBytes>());
+  return test;
+}
+
+// The slot asked at each turn. The draws lie in 1..n-1, so slot n is always
+// asked last.
+rtl::Array<int, 1, kSlots> ShuffledOrder(int n) {
+  rtl::Array<int, 1, kSlots> order;
+  for (int i = 1; i <= n; ++i) order[i] = i;
+  for (int i = 1; i <= n; ++i) {
+    const int a = dos::Random(n - 1) + 1;
+    const int b = dos::Random(n - 1) + 1;
+    std::swap(order[a], order[b]);
+  }
+  return order;
+}
+
+// Shows the question until it gets an answer of 1, 2, 3 or the master
+// answer; returns whether that answer is right.
+bool Ask(const quiz::Question& question, int key_mode) {
+  for (;;) {
+    crt::ClrScr();
+    crt::WriteLn(question.text);
+    for (int i = 1; i <= quiz::kAnswers; ++i)
+      crt::WriteLn("   ", i, " ) ", question.answers[i - 1]);
+    crt::WriteLn("OTBET... (1/2/3)");
+    std::uint16_t answer = 0;
+    crt::ReadLn(answer);
+    if (answer == quiz::kMasterAnswer) return true;
+    if (answer >= 1 && answer <= quiz::kAnswers)
+      return quiz::AnswerKey(key_mode, answer) == question.key;
+  }
+}
+
+void PlayEndTune() {
+  crt::Sound(dos::Random(1000) + 500);
+  crt::Delay(600);
+  crt::Sound(dos::Random(1000) + 1000);
+  crt::Delay(800);
+  crt::NoSound();
+}
+
+// Waits for a plain key; every other key, extended keys too, is ignored.
+void WaitForKey(char wanted) {
+  for (;;) {
+    const char key = crt::ReadKey();
+    if (key == 0)
+      crt::ReadKey();  // the code of an extended key
+    else if (key == wanted)
+      return;
+  }
+}
+
+}  // namespace
+
+int main() {
+  crt::ClrScr();
+  const quiz::TestFile test = LoadTestFile();
+  const int n = test.count;
+
+  dos::Randomize();
+  const auto order = ShuffledOrder(n);
+  int score = 0;
+  for (int turn = 1; turn <= n; ++turn)
+    if (Ask(test.slots[order[turn] - 1], test.key_mode)) ++score;
+
+  dos::Randomize();
+  crt::ClrScr();
+  crt::WriteLn("   OK...");
+  PlayEndTune();
+
+  WaitForKey(quiz::kResultCodeFirst);
+  WaitForKey(quiz::kResultCodeSecond);
+  crt::GotoXY(30, 10);
+  crt::Write(score, "/", n, "     ", dos::fmt_real(score * (100.0 / n), 5, 0), "%");
+
+  while (!crt::KeyPressed()) crt::Delay(10);
+  return 0;
+}
