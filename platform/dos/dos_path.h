@@ -1,6 +1,6 @@
 #pragma once
-// DOS paths on the host. The programs build paths such as "F:\CLASS\PC03\
-// v0.dan" or "a1.kat". Backslashes separate components; a drive letter X
+// DOS paths on the host. The programs build paths such as
+// "F:\CLASS\PC03\v0.dan" or "a1.kat". Backslashes separate components; a drive letter X
 // maps to the host directory in the setting TIVA_DRIVE_X, and a drive with
 // no mapping is not found. Each component is looked up case-insensitively
 // when its exact name does not exist, since DOS names carry no case and

@@ -11,9 +11,11 @@
 // console (keyboard and screen), which the text screen supplies.
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "core/short_string.h"
 #include "core/strings.h"
@@ -76,8 +78,8 @@ class TextFile {
     into = read_line(N);
   }
   std::string read_str(std::size_t max_chars = 255);  // Read(f, s): stops before the line end
-  char read_char();                                    // Read(f, c); at the end gives Ctrl-Z
-  long long read_int(long long lo, long long hi);      // Read(f, n) for a type of range lo..hi
+  char read_char();                                   // Read(f, c); at the end gives Ctrl-Z
+  long long read_int(long long lo, long long hi);     // Read(f, n) for a type of range lo..hi
   template <class Int>
   void read(Int& value) {
     value = static_cast<Int>(
@@ -97,14 +99,12 @@ class TextFile {
   }
   void write(const Field& field) { write(std::string_view(field.text)); }
   template <class Int>
-    requires std::is_integral_v<Int> && (!std::is_same_v<Int, char>) && (!std::is_same_v<Int, bool>)
-  void write(Int value) {
+  requires std::is_integral_v<Int> &&
+      (!std::is_same_v<Int, char>)&&(!std::is_same_v<Int, bool>)void write(Int value) {
     write(std::string_view(rtl::Str(value)));
   }
   template <class... Args>
-  void write(const Args&... args)
-    requires(sizeof...(Args) != 1)
-  {
+  void write(const Args&... args) requires(sizeof...(Args) != 1) {
     (write(args), ...);
   }
   template <class... Args>
@@ -115,9 +115,14 @@ class TextFile {
   void flush();
 
  private:
-  int fill_buffer();  // next byte without taking it, or -1 at the end
+  int open_disk(int how);  // 0 read, 1 create, 2 append
+  int fill_buffer();       // next byte without taking it, or -1 at the end
   int peek();
   int take();
+  void skip_line_end();
+  void check_input();
+  void check_output();
+  std::string where() const;  // "line 3" for reports
 
   std::string name_;
   std::unique_ptr<TextDevice> device_;
@@ -125,6 +130,8 @@ class TextFile {
   bool at_end_ = false;
   std::string buffer_;
   std::size_t pos_ = 0;
+  long line_ = 1;  // line of the next byte to read
+  bool after_cr_ = false;
 };
 
 }  // namespace dos

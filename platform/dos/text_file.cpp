@@ -1,0 +1,258 @@
+#include "dos/text_file.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+
+#include "dos/host_file.h"
+#include "dos/io_error.h"
+
+namespace dos {
+namespace {
+
+constexpr char kCtrlZ = 0x1A;
+
+// A text file on disk, read and written in blocks.
+class DiskTextDevice : public TextDevice {
+ public:
+  DiskTextDevice(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {}
+  ~DiskTextDevice() override { std::fclose(file_); }
+
+  bool fill(std::string& out) override {
+    char block[4096];
+    const std::size_t got = std::fread(block, 1, sizeof block, file_);
+    if (got == 0 && std::ferror(file_)) IoError(100, name_);
+    out.append(block, got);
+    return got > 0;
+  }
+  void write(std::string_view bytes) override {
+    if (std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) IoError(101, name_);
+  }
+  void flush() override {
+    if (std::fflush(file_) != 0) IoError(101, name_);
+  }
+  bool is_disk() const override { return true; }
+
+ private:
+  std::FILE* file_;
+  std::string name_;
+};
+
+// DOS editors leave a Ctrl-Z after the text; appending goes before it.
+void DropTrailingCtrlZ(std::FILE* file) {
+  if (std::fseek(file, -1, SEEK_END) == 0 && std::fgetc(file) == kCtrlZ) {
+    const long size = std::ftell(file) - 1;
+    std::fflush(file);
+    if (::ftruncate(fileno(file), size) != 0) return;
+  }
+  std::fseek(file, 0, SEEK_END);
+}
+
+}  // namespace
+
+Field fmt(long long value, int width) {
+  return {rtl::Str(value, width)};
+}
+
+Field fmt(std::string_view text, int width) {
+  std::string padded;
+  if (static_cast<int>(text.size()) < width) padded.assign(width - text.size(), ' ');
+  padded.append(text);
+  return {padded};
+}
+
+Field fmt_real(double value, int width, int decimals) {
+  return {rtl::StrReal(value, width, decimals)};
+}
+
+TextFile::TextFile(std::string_view name, std::unique_ptr<TextDevice> device, bool for_output)
+    : name_(name), device_(std::move(device)), for_output_(for_output) {}
+
+TextFile::~TextFile() = default;
+
+void TextFile::assign(std::string_view dos_name) {
+  close();
+  name_ = dos_name;
+}
+
+int TextFile::open_disk(int how) {
+  close();
+  const OpenMode mode = how == 0   ? OpenMode::kRead
+                        : how == 1 ? OpenMode::kCreate
+                                   : OpenMode::kUpdate;
+  const OpenedFile opened = OpenHostFile(name_, mode);
+  if (opened.error != 0) return opened.error;
+  if (how == 2) DropTrailingCtrlZ(opened.file);
+  device_ = std::make_unique<DiskTextDevice>(opened.file, name_);
+  for_output_ = how != 0;
+  at_end_ = false;
+  buffer_.clear();
+  pos_ = 0;
+  line_ = 1;
+  after_cr_ = false;
+  return 0;
+}
+
+int TextFile::try_reset() {
+  return open_disk(0);
+}
+int TextFile::try_rewrite() {
+  return open_disk(1);
+}
+int TextFile::try_append() {
+  return open_disk(2);
+}
+
+void TextFile::reset() {
+  if (const int error = try_reset()) IoError(error, name_);
+}
+void TextFile::rewrite() {
+  if (const int error = try_rewrite()) IoError(error, name_);
+}
+void TextFile::append() {
+  if (const int error = try_append()) IoError(error, name_);
+}
+
+void TextFile::close() {
+  if (!device_) return;
+  if (for_output_) device_->flush();
+  device_.reset();
+}
+
+void TextFile::check_input() {
+  if (!device_) IoError(103, name_);
+  if (for_output_) IoError(104, name_);
+}
+
+void TextFile::check_output() {
+  if (!device_) IoError(103, name_);
+  if (!for_output_) IoError(105, name_);
+}
+
+std::string TextFile::where() const {
+  return "line " + std::to_string(line_);
+}
+
+int TextFile::fill_buffer() {
+  if (at_end_) return -1;
+  buffer_.erase(0, pos_);
+  pos_ = 0;
+  while (buffer_.empty()) {
+    if (!device_->fill(buffer_)) {
+      at_end_ = true;
+      return -1;
+    }
+  }
+  return peek();
+}
+
+int TextFile::peek() {
+  if (pos_ >= buffer_.size()) return fill_buffer();
+  const char c = buffer_[pos_];
+  if (c == kCtrlZ && device_->is_disk()) {
+    at_end_ = true;
+    buffer_.clear();
+    pos_ = 0;
+    return -1;
+  }
+  return static_cast<unsigned char>(c);
+}
+
+int TextFile::take() {
+  const int c = peek();
+  if (c < 0) return c;
+  ++pos_;
+  // CR LF, a lone CR and a lone LF each end one line.
+  if (c == '\n' && !after_cr_) ++line_;
+  if (c == '\r') ++line_;
+  after_cr_ = c == '\r';
+  return c;
+}
+
+bool TextFile::eof() {
+  check_input();
+  return peek() < 0;
+}
+
+bool TextFile::eoln() {
+  check_input();
+  const int c = peek();
+  return c < 0 || c == '\r' || c == '\n';
+}
+
+void TextFile::skip_line_end() {
+  const int c = peek();
+  if (c == '\r') {
+    take();
+    if (peek() == '\n') take();
+  } else if (c == '\n') {
+    take();
+  }
+}
+
+std::string TextFile::read_str(std::size_t max_chars) {
+  check_input();
+  std::string text;
+  for (int c = peek(); text.size() < max_chars && c >= 0 && c != '\r' && c != '\n'; c = peek())
+    text += static_cast<char>(take());
+  return text;
+}
+
+std::string TextFile::read_line(std::size_t max_chars) {
+  std::string text = read_str(max_chars);
+  skip_line();
+  return text;
+}
+
+void TextFile::skip_line() {
+  check_input();
+  for (int c = peek(); c >= 0 && c != '\r' && c != '\n'; c = peek()) take();
+  skip_line_end();
+}
+
+char TextFile::read_char() {
+  check_input();
+  const int c = take();
+  return c < 0 ? kCtrlZ : static_cast<char>(c);
+}
+
+long long TextFile::read_int(long long lo, long long hi) {
+  check_input();
+  int c = peek();
+  while (c >= 0 && c <= ' ') {
+    take();
+    c = peek();
+  }
+  if (c < 0) return 0;
+  const std::string place = where();
+  // A number has few characters; a longer token is kept only in part,
+  // which is enough to tell that it is no number of the range.
+  constexpr std::size_t kKeep = 64;
+  std::string token;
+  for (; c > ' '; c = peek()) {
+    if (token.size() < kKeep) token += static_cast<char>(c);
+    take();
+  }
+  int code = 0;
+  const long long value = rtl::ValRange(token, lo, hi, code);
+  if (code == 0) return value;
+  const bool digit_at_fault =
+      code <= static_cast<int>(token.size()) && token[code - 1] >= '0' && token[code - 1] <= '9';
+  if (digit_at_fault)
+    IoError(201, name_,
+            place + ": " + token + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
+  IoError(106, name_, place + ": \"" + token + "\" is not a whole number");
+}
+
+void TextFile::write(std::string_view text) {
+  check_output();
+  device_->write(text);
+}
+
+void TextFile::flush() {
+  check_output();
+  device_->flush();
+}
+
+}  // namespace dos
