@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/cp866.h"
 #include "core/runtime_error.h"
@@ -25,8 +26,8 @@ struct Pair {
   std::int32_t k = 0;
 };
 
-// True at the end of the file, blank lines aside.
-bool only_blanks_left(dos::TextFile& in) {
+// True when the file ends here, empty lines aside.
+bool file_ends(dos::TextFile& in) {
   while (!in.eof() && in.eoln()) in.skip_line();
   return in.eof();
 }
@@ -36,7 +37,7 @@ std::string where(int pair) {
 }
 
 std::int32_t read_number(dos::TextFile& in, int pair) {
-  if (only_blanks_left(in))
+  if (file_ends(in))
     rtl::RunError(100, std::string(kInputName) + " ends at pair " + std::to_string(pair) + "; " +
                            std::to_string(kPairs) + " pairs of N and K are needed");
   std::int32_t value = 0;

@@ -1,7 +1,7 @@
 // Asks for two squares and prints the least number of knight moves between
 // them with the squares of one shortest route.
 
-#include <string>
+#include <vector>
 
 #include "core/cp866.h"
 #include "knight_search.h"
