@@ -67,6 +67,10 @@ std::vector<std::string_view> SplitComponents(std::string_view path) {
   return parts;
 }
 
+// The drive the programs run on. Its directory is the current one, but its
+// root is only known through its mapping, like any other drive's.
+constexpr char kCurrentDrive = 'C';
+
 }  // namespace
 
 ResolvedPath ResolvePath(std::string_view dos_path, PathUse use) {
@@ -79,16 +83,19 @@ ResolvedPath ResolvePath(std::string_view dos_path, PathUse use) {
 
   fs::path base = ".";
   std::string_view rest = dos_path;
+  char drive = 0;
   if (rest.size() >= 2 && rest[1] == ':') {
-    const char drive = static_cast<char>(FoldCase(static_cast<unsigned char>(rest[0])));
+    drive = static_cast<char>(FoldCase(static_cast<unsigned char>(rest[0])));
+    rest.remove_prefix(2);
+  } else if (!rest.empty() && rest.front() == '\\') {
+    drive = kCurrentDrive;  // from the root of the current drive
+  }
+  if (drive != 0) {
     if (drive < 'A' || drive > 'Z') return {{}, 3};
     // The mapping is a host setting, a host path as it is.
     const char* mapped = std::getenv((std::string("TIVA_DRIVE_") + drive).c_str());
     if (mapped == nullptr || *mapped == '\0') return {{}, 3};
     base = mapped;
-    rest.remove_prefix(2);
-  } else if (!rest.empty() && rest.front() == '\\') {
-    base = "/";  // the root of the current drive
   }
   if (!IsDirectory(base)) return {{}, 3};
 

@@ -78,6 +78,15 @@ TEST_F(DosPathTest, DrivesMapToTheirSetting) {
   EXPECT_EQ(resolve("F:\\PC03\\v0.dan"), "error 3");
 }
 
+TEST_F(DosPathTest, RootedPathsStartAtTheCurrentDrivesRoot) {
+  put("c-drive/CLASS/v0.dan", "");
+  ::unsetenv("TIVA_DRIVE_C");
+  EXPECT_EQ(resolve("\\CLASS\\v0.dan"), "error 3");  // never the host's root
+  ::setenv("TIVA_DRIVE_C", (dir() / "c-drive").c_str(), 1);
+  EXPECT_EQ(resolve("\\class\\V0.DAN"), "c-drive/CLASS/v0.dan");
+  ::unsetenv("TIVA_DRIVE_C");
+}
+
 TEST_F(DosPathTest, HostPathsFromSettingsAreTakenAsTheyAre) {
   put("bin/tool", "");
   EXPECT_EQ(resolve((dir() / "bin/tool").string()), "bin/tool");

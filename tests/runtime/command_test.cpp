@@ -74,7 +74,7 @@ TEST_F(CommandTest, FailuresNameTheFile) {
       {{"G:\\PC03\\v0.dan"},
        "Invalid drive specification - G:\\PC03\\v0.dan (drive G: is the folder named by "
        "TIVA_DRIVE_G, which is not set)\n"},
-      {{"\\v0.dan"}, "File not found - \\v0.dan\n"},
+      {{"\\v0.dan"}, "Path not found - \\v0.dan\n"},  // drive C: is not mapped
       {{"F:\\PC03"}, "F:\\PC03 is a directory; copy copies one file\n"},
       {{"F:\\PC03\\v0.dan", "nodir\\x.dan"}, "Path not found - nodir\\x.dan\n"},
       {{"F:\\PC03\\v0.dan", "F:\\pc03\\v0.dan"},
