@@ -28,7 +28,12 @@ TerminalInput::TerminalInput(int fd) : fd_(fd) {
 }
 
 void TerminalInput::push(const std::vector<Key>& keys) {
-  for (const Key& k : keys) PushKey(k);  // a full queue drops the key
+  held_.insert(held_.end(), keys.begin(), keys.end());
+  release_held();
+}
+
+void TerminalInput::release_held() {
+  while (!held_.empty() && PushKey(held_.front())) held_.pop_front();
 }
 
 void TerminalInput::read_waiting() {
@@ -53,6 +58,7 @@ void TerminalInput::read_waiting() {
 HostInput::Result TerminalInput::pump(int timeout_ms) {
   const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms < 0 ? 0 : timeout_ms);
   for (;;) {
+    release_held();
     read_waiting();
     if (decoder_.pending() && Clock::now() - pending_since_ >= kSequenceWait) {
       std::vector<Key> keys;

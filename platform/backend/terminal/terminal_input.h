@@ -1,9 +1,11 @@
 #pragma once
 // Keys typed on the terminal of standard input, read raw and decoded as
-// they come. Everything typed goes into the queue at once, as a person
-// types ahead; past 15 waiting keys the rest are lost, as on the PC.
+// they come. They go into the type-ahead queue as it has room; what does
+// not fit yet waits here, as keys wait in the terminal's own buffer, so a
+// line pasted at once arrives whole.
 
 #include <chrono>
+#include <deque>
 
 #include "backend/terminal/host_io.h"
 #include "backend/terminal/terminal_key_decoder.h"
@@ -19,10 +21,12 @@ class TerminalInput : public HostInput {
  private:
   void read_waiting();
   void push(const std::vector<Key>& keys);
+  void release_held();
 
   int fd_;
   bool ended_ = false;
   TerminalKeyDecoder decoder_;
+  std::deque<Key> held_;  // decoded, not yet in the queue
   std::chrono::steady_clock::time_point pending_since_;
 };
 
