@@ -91,6 +91,13 @@ bool ClockIsVirtual() {
   return State().is_virtual;
 }
 
+void UseVirtualClock() {
+  auto& s = State();
+  if (s.is_virtual) return;
+  s.virtual_elapsed_ms = NowMs();
+  s.is_virtual = true;
+}
+
 void AdvanceVirtualClock(std::int64_t ms) {
   if (State().is_virtual && ms > 0) State().virtual_elapsed_ms += ms;
 }

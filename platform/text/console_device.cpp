@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "backend/headless/headless_screen.h"
 #include "backend/terminal/host_console.h"
 #include "core/runtime_error.h"
 #include "dos/exec.h"
@@ -24,7 +25,10 @@ ConsoleDevice*& Current() {
 
 ConsoleDevice& Device() {
   ConsoleDevice* current = Current();
-  return current != nullptr ? *current : HostConsole();
+  if (current != nullptr) return *current;
+  // With TIVA_DISPLAY=headless the headless screen stands in for the host's.
+  static ConsoleDevice* const headless = backend::ChosenHeadlessScreen();
+  return headless != nullptr ? *headless : HostConsole();
 }
 
 ConsoleDevice* SetDevice(ConsoleDevice* device) {

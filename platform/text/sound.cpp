@@ -1,12 +1,13 @@
 #include "text/sound.h"
 
+#include "backend/sdl/sdl_tone.h"
 #include "text/crt.h"
 
 namespace crt {
 namespace {
 
 ToneOutput*& Tones() {
-  static ToneOutput* output = nullptr;
+  static ToneOutput* output = backend::HostToneOutput();
   return output;
 }
 
