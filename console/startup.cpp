@@ -52,7 +52,6 @@ void SetConsoleGraphics() {
 
 int RunConsole(const Edition& running) {
   SelectEdition(running);
-  ResetState();
   RegisterDrivers();
   if (!StartGraphics()) return 1;
   SetConsoleGraphics();

@@ -73,10 +73,12 @@ struct ConsoleState {
   rtl::String PathInst;  // common beginning of the student computers' directories
 
   // --- Graphics and screen ---
-  int D = 0;      // graphics driver as detected (1 CGA, 3 EGA, 7 Hercules); an error code after a
-                  // failed start
-  int M = 0;      // graphics mode; 0 or 4 select the two-colour rendering
-  word Size = 0;  // byte size of Arrow
+  // The graphics driver as detected (1 CGA, 3 EGA, also for a VGA, 7
+  // Hercules), or the error code after a failed start; and its mode, where
+  // 0 and 4 select the two-colour rendering.
+  int D = 0;
+  int M = 0;
+  word Size = 0;                    // byte size of Arrow
   std::vector<std::uint8_t> Arrow;  // the screen square under the menu arrow
   word X_Arrow = 0, Y_Arrow = 0;    // tip of the menu arrow
   int16 Interval = 0;               // arrow step and button pitch of the current menu
