@@ -1,6 +1,6 @@
 // The material file against a small hand-made bank, byte for byte.
 
-#include "material/material_assembly.h"
+#include "toolkit/material/material_assembly.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,11 +1,11 @@
-#include "material/material_assembly.h"
+#include "toolkit/material/material_assembly.h"
 
 #include <array>
 #include <string>
 
 #include "core/cp866.h"
 #include "dos/text_file.h"
-#include "material/replacing_text_file.h"
+#include "toolkit/material/replacing_text_file.h"
 
 namespace material {
 namespace {

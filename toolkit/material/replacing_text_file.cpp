@@ -1,4 +1,4 @@
-#include "material/replacing_text_file.h"
+#include "toolkit/material/replacing_text_file.h"
 
 #include "core/runtime_error.h"
 #include "dos/file_ops.h"
