@@ -1,0 +1,41 @@
+#pragma once
+// The console's key waits, its seconds clock, the star screen saver and
+// the flush of the type-ahead buffer.
+//
+// In an edition with the screen saver a key wait is: OldTime := Time;
+// QuitStar := false; Waiting. Waiting returns once a key is available; when
+// the keyboard stays idle for exactly TimeDelay seconds it first runs the
+// saver, which sets QuitStar, and the key that ends the saver is then
+// discarded by the caller. ReadConsoleKey does all of this.
+
+#include <cstdint>
+
+namespace tiva {
+
+// Seconds since midnight on the DOS clock, 0 .. 86399.
+std::int32_t Time();
+
+// Returns when a key is available, without reading it. Runs StarScreen
+// and sets state.QuitStar when Time() - state.OldTime equals
+// state.TimeDelay exactly, so a wait across midnight never starts it.
+void Waiting();
+
+// The screen saver on graphics page 1, page 0 left intact; returns when a
+// key is available, without reading it, with state.OldTime restarted.
+void StarScreen();
+
+// Discards every key typed ahead.
+void KillBuf();
+
+// The value ReadConsoleKey gives for a key swallowed by the screen saver;
+// it matches no key the screens act on.
+inline constexpr unsigned char kSwallowedKey = 255;
+
+// Reads one key byte the way the running edition's key waits do: with the
+// screen saver, a byte read right after the saver ran is swallowed and
+// kSwallowedKey comes back instead (when it was the 0 of an extended key,
+// the key's code stays queued and the next read gives it); without the
+// saver, the key is read directly.
+unsigned char ReadConsoleKey();
+
+}  // namespace tiva
