@@ -1,0 +1,76 @@
+// Ellipses. The ellipse of half-axes a and b is the set of pixels whose
+// centres lie in the ellipse of half-axes a + ½ and b + ½ around the centre:
+// with A = 2a + 1 and B = 2b + 1, the offset (dx, dy) is inside when
+// 4·dx²·B² + 4·dy²·A² ≤ A²·B². Row dy of it runs from −w(dy) to w(dy).
+//
+// The outline is the border of that set: the pixels with a left, right,
+// upper or lower neighbour outside it, together with the pixels outside
+// the ellipse of half-axes a − 1 and b − 1. The second part makes circles
+// of radius 1, 2, … r drawn around one centre cover the whole disc of
+// radius r but its centre, as a filled disc drawn from rings should.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+#include "gfx/painter.h"
+
+namespace gfx {
+namespace {
+
+// w(dy) for half-axes a and b, or −1 when row dy lies outside.
+int half_width(int a, int b, int dy) {
+  if (a < 0 || b < 0) return -1;
+  const std::int64_t A = 2 * a + 1;
+  const std::int64_t B = 2 * b + 1;
+  const std::int64_t rest = A * A * B * B - 4 * static_cast<std::int64_t>(dy) * dy * A * A;
+  if (rest < 0) return -1;
+  const std::int64_t per = 4 * B * B;
+  auto fits = [&](std::int64_t x) { return x * x * per <= rest; };
+  auto w = static_cast<std::int64_t>(std::sqrt(static_cast<double>(rest) / per));
+  while (w > 0 && !fits(w)) --w;
+  while (fits(w + 1)) ++w;
+  return static_cast<int>(w);
+}
+
+}  // namespace
+
+void Painter::outline_rows(int cx, int cy, int a, int b, std::uint8_t index) {
+  const FillPattern solid{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  const Brush pen{&solid, index, index};
+  int above = -1;
+  int here = half_width(a, b, -b);
+  for (int dy = -b; dy <= b; ++dy) {
+    const int below = half_width(a, b, dy + 1);
+    const int inner = half_width(a - 1, b - 1, dy);
+    // Pixels with |dx| ≤ covered have all their neighbours inside.
+    const int covered = std::min({above, below, inner, here - 1});
+    if (covered < 0) {
+      span_unmarked(cx - here, cx + here, cy + dy, pen);
+    } else {
+      span_unmarked(cx - here, cx - covered - 1, cy + dy, pen);
+      span_unmarked(cx + covered + 1, cx + here, cy + dy, pen);
+    }
+    above = here;
+    here = below;
+  }
+}
+
+void Painter::ellipse(int cx, int cy, int a, int b, unsigned color) {
+  outline_rows(cx, cy, std::abs(a), std::abs(b), static_cast<std::uint8_t>(color & mask_));
+  fb_.touch(page_);
+}
+
+void Painter::fill_ellipse(int cx, int cy, int a, int b, const Brush& brush, unsigned outline) {
+  a = std::abs(a);
+  b = std::abs(b);
+  for (int dy = -b; dy <= b; ++dy) {
+    const int w = half_width(a, b, dy);
+    span_unmarked(cx - w, cx + w, cy + dy, brush);
+  }
+  outline_rows(cx, cy, a, b, static_cast<std::uint8_t>(outline & mask_));
+  fb_.touch(page_);
+}
+
+}  // namespace gfx
