@@ -15,7 +15,7 @@
 
 namespace {
 using namespace rtl::literals;
-using material::Assembly;
+using tiva::Assembly;
 
 const std::string k100(100, 'x');
 const std::string k90Name = "Name " + std::string(85, 'n');
@@ -69,11 +69,11 @@ class MaterialAssembly : public kit_test::TempDir {
   }
   Assembly assemble(const std::vector<int>& problems, const std::vector<int>& sections,
                     int punkt_on, std::string_view target = "v0.dan") {
-    material::ProblemMarks z0;
-    material::SectionMarks s0;
+    tiva::mas z0;
+    tiva::mas1 s0;
     for (int j : problems) z0[j] = 1;
     for (int k : sections) s0[k] = 1;
-    return material::AssembleMaterial({"3", z0, s0, punkt_on}, target);
+    return tiva::AssembleMaterial({"3", z0, s0, punkt_on}, target);
   }
 };
 
@@ -149,7 +149,7 @@ TEST_F(MaterialAssembly, FailureLeavesTheEarlierFileUntouched) {
     put("v0.dan", "earlier material\r\n");
     if (f.removed) std::filesystem::rename(dir() / f.removed, dir() / "aside");
     EXPECT_EQ(assemble({1}, {2}, 1, f.target), f.result);
-    EXPECT_EQ(material::AssemblyFailureText(f.result), f.message);
+    EXPECT_EQ(tiva::AssemblyFailureText(f.result), f.message);
     if (f.removed) std::filesystem::rename(dir() / "aside", dir() / f.removed);
     EXPECT_EQ(get("v0.dan"), "earlier material\r\n");
     EXPECT_FALSE(std::filesystem::exists(dir() / "~v0.dan"));

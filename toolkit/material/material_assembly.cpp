@@ -7,7 +7,7 @@
 #include "dos/text_file.h"
 #include "toolkit/material/replacing_text_file.h"
 
-namespace material {
+namespace tiva {
 namespace {
 using namespace rtl::literals;
 
@@ -82,7 +82,7 @@ Assembly AssembleMaterial(const Selection& selection, std::string_view target) {
 
   for (int problem = 1; problem <= kProblems; ++problem) {
     // Every catalogue line is read, so that line J always belongs to problem J.
-    std::array<std::int16_t, 9> s{};
+    std::array<int16, 9> s{};  // s1..s8 of the catalogue line
     for (int i = 1; i <= 8; ++i) catalogue.read(s[i]);
     catalogue.skip_line();
     if (selection.problems[problem] != 1) continue;
@@ -113,4 +113,4 @@ Assembly AssembleMaterial(const Selection& selection, std::string_view target) {
   return material.commit() == 0 ? Assembly::kWritten : Assembly::kNoTarget;
 }
 
-}  // namespace material
+}  // namespace tiva

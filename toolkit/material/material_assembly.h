@@ -7,22 +7,18 @@
 // for every marked problem in order, three title lines and the marked
 // sections, each under its heading unless headings are turned off.
 
-#include <cstdint>
 #include <string_view>
 
-#include "core/checked.h"
+#include "toolkit/state.h"
 
-namespace material {
-
-using ProblemMarks = rtl::Array<std::int16_t, 1, 24>;
-using SectionMarks = rtl::Array<std::int16_t, 1, 8>;
+namespace tiva {
 
 // What is taken from the bank: the topic number as text, the problem and
 // section marks (1 = wanted) and the heading switch (2 = no headings).
 struct Selection {
   std::string_view topic;
-  const ProblemMarks& problems;
-  const SectionMarks& sections;
+  const mas& problems;
+  const mas1& sections;
   int punkt_on;
 };
 
@@ -36,4 +32,4 @@ Assembly AssembleMaterial(const Selection& selection, std::string_view target);
 // The message the console shows for a failed assembly (code page 866).
 std::string_view AssemblyFailureText(Assembly result);
 
-}  // namespace material
+}  // namespace tiva

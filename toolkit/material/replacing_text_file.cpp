@@ -3,7 +3,7 @@
 #include "core/runtime_error.h"
 #include "dos/file_ops.h"
 
-namespace material {
+namespace tiva {
 
 std::string ReplacingTextFile::TemporaryName(std::string_view target) {
   const std::size_t cut = target.find_last_of("\\/:");
@@ -46,4 +46,4 @@ void ReplacingTextFile::discard() {
   exit_hook_ = -1;
 }
 
-}  // namespace material
+}  // namespace tiva

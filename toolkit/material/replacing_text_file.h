@@ -11,7 +11,7 @@
 
 #include "dos/text_file.h"
 
-namespace material {
+namespace tiva {
 
 class ReplacingTextFile {
  public:
@@ -41,4 +41,4 @@ class ReplacingTextFile {
   int exit_hook_ = -1;
 };
 
-}  // namespace material
+}  // namespace tiva
