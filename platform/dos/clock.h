@@ -21,4 +21,9 @@ bool ClockIsVirtual();
 // Advances the virtual clock (no effect on the real one).
 void AdvanceVirtualClock(std::int64_t ms);
 
+// Makes the clock virtual from now on, if it is not yet: the headless
+// screen runs on the virtual clock whatever TIVA_CLOCK says. Its time of
+// day is then that of TIVA_CLOCK=virtual.
+void UseVirtualClock();
+
 }  // namespace dos

@@ -5,7 +5,15 @@
 
 namespace dos {
 
-// GetEnv: the value of an environment variable, empty when not set.
+// GetEnv: the value of an environment variable (CP866), empty when not
+// set. COMSPEC is always set, as on DOS: to the host's COMSPEC when it has
+// one, else to the platform's own command interpreter.
 std::string GetEnv(std::string_view name);
+
+// Ends the program when a setting of the platform (TIVA_...) has a value
+// it cannot use: a line on standard error naming the setting and what it
+// expects, exit code 1.
+[[noreturn]] void BadSetting(std::string_view name, std::string_view value,
+                             std::string_view expected);
 
 }  // namespace dos

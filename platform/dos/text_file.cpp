@@ -7,6 +7,7 @@
 
 #include "dos/host_file.h"
 #include "dos/io_error.h"
+#include "dos/printer.h"
 
 namespace dos {
 namespace {
@@ -76,8 +77,7 @@ void TextFile::assign(std::string_view dos_name) {
   name_ = dos_name;
 }
 
-int TextFile::open_disk(int how) {
-  close();
+int TextFile::open_host_file(int how) {
   const OpenMode mode = how == 0   ? OpenMode::kRead
                         : how == 1 ? OpenMode::kCreate
                                    : OpenMode::kUpdate;
@@ -85,6 +85,18 @@ int TextFile::open_disk(int how) {
   if (opened.error != 0) return opened.error;
   if (how == 2) DropTrailingCtrlZ(opened.file);
   device_ = std::make_unique<DiskTextDevice>(opened.file, name_);
+  return 0;
+}
+
+int TextFile::open_disk(int how) {
+  close();
+  if (IsPrinterName(name_)) {
+    // The printer takes text and gives none.
+    if (how == 0) return 5;
+    if (const int error = OpenPrintJob(device_)) return error;
+  } else if (const int error = open_host_file(how)) {
+    return error;
+  }
   for_output_ = how != 0;
   at_end_ = false;
   buffer_.clear();
@@ -117,6 +129,7 @@ void TextFile::append() {
 void TextFile::close() {
   if (!device_) return;
   if (for_output_) device_->flush();
+  device_->close();
   device_.reset();
 }
 

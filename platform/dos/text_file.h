@@ -7,8 +7,9 @@
 // error 106 on text that is not a number and 201 on a value outside the
 // variable's range, and gives 0 at the end of the file.
 //
-// A TextFile reads and writes through a TextDevice: a disk file, or the
-// console (keyboard and screen), which the text screen supplies.
+// A TextFile reads and writes through a TextDevice: a disk file, the
+// printer (printer.h), or the console (keyboard and screen), which the text
+// screen supplies.
 
 #include <cstdint>
 #include <limits>
@@ -31,6 +32,9 @@ class TextDevice {
   virtual bool fill(std::string& out) = 0;
   virtual void write(std::string_view bytes) = 0;
   virtual void flush() {}
+  // The file is closed: a print job is handed over. Failures stop the
+  // program like failed writes.
+  virtual void close() {}
   // True for disk files, where Ctrl-Z ends the text.
   virtual bool is_disk() const { return false; }
 };
@@ -115,8 +119,9 @@ class TextFile {
   void flush();
 
  private:
-  int open_disk(int how);  // 0 read, 1 create, 2 append
-  int fill_buffer();       // next byte without taking it, or -1 at the end
+  int open_disk(int how);       // 0 read, 1 create, 2 append
+  int open_host_file(int how);  // the disk file of open_disk
+  int fill_buffer();            // next byte without taking it, or -1 at the end
   int peek();
   int take();
   void skip_line_end();

@@ -42,10 +42,12 @@ std::optional<Adapter> ParseAdapter(std::string_view name) {
   return std::nullopt;
 }
 
-std::optional<Adapter> ConfiguredAdapter() {
+Adapter ConfiguredAdapter() {
   const std::string name = dos::GetEnv("TIVA_ADAPTER");
   if (name.empty()) return Adapter::kVga;
-  return ParseAdapter(name);
+  const auto adapter = ParseAdapter(name);
+  if (!adapter) dos::BadSetting("TIVA_ADAPTER", name, "VGA, EGA, CGA or HERC");
+  return *adapter;
 }
 
 const ModeInfo& BestMode(Adapter adapter) {

@@ -24,9 +24,9 @@ struct ModeInfo {
 
 inline constexpr int kPages = 2;
 
-// The adapter the setting TIVA_ADAPTER chooses (VGA when unset); nullopt
-// for a value that names no adapter.
-std::optional<Adapter> ConfiguredAdapter();
+// The adapter the setting TIVA_ADAPTER chooses (VGA when unset); a value
+// that names no adapter ends the program with a line saying so.
+Adapter ConfiguredAdapter();
 std::optional<Adapter> ParseAdapter(std::string_view name);
 
 // The best mode of an adapter, as detection reports it.

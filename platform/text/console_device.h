@@ -18,7 +18,13 @@ class ConsoleDevice {
   // shows what changed. When timeout_ms is not 0 and no key arrived, waits
   // up to timeout_ms (−1: until a key arrives) for one. Returns false when
   // the input has ended for good (piped input used up, key script done,
-  // window closed); the platform then ends the program.
+  // window closed); the platform then ends the program with InputEnded. A
+  // device that must end otherwise (its own exit code and message) does so
+  // itself instead of returning false.
+  //
+  // Input that is not typed by a person (a pipe, a key script) goes into
+  // the queue one key at a time, when the queue is empty, so that emptying
+  // the keyboard buffer never throws away keys the script holds for later.
   virtual bool pump(int timeout_ms) = 0;
 
   // Text written to the screen, as it is written (CP866, with CR LF).

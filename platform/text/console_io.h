@@ -13,6 +13,11 @@ namespace crt {
 dos::TextFile& Input();
 dos::TextFile& Output();
 
+// Writes CP866 text on the screen at the cursor, as Output does: the
+// model changes and the current device shows it. Echo of typed lines and
+// the output of started programs go this way too.
+void WriteToScreen(std::string_view bytes);
+
 template <class... Args>
 void Write(const Args&... args) {
   Output().write(args...);
@@ -22,13 +27,17 @@ void WriteLn(const Args&... args) {
   Output().writeln(args...);
 }
 // ReadLn(s): a line of at most max_chars characters.
-inline std::string ReadLine(std::size_t max_chars = 255) { return Input().read_line(max_chars); }
+inline std::string ReadLine(std::size_t max_chars = 255) {
+  return Input().read_line(max_chars);
+}
 template <std::size_t N>
 void ReadLn(rtl::ShortString<N>& into) {
   Input().read_line(into);
 }
 // ReadLn alone: waits for Enter, the rest of the line is skipped.
-inline void ReadLn() { Input().skip_line(); }
+inline void ReadLn() {
+  Input().skip_line();
+}
 // Read(n) and ReadLn(n) for whole numbers of the variable's type.
 template <class Int>
 void Read(Int& value) {

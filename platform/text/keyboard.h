@@ -6,6 +6,7 @@
 // ReadKey returns as 0 and then its code.
 
 #include <cstdint>
+#include <optional>
 
 namespace crt {
 
@@ -29,5 +30,14 @@ bool PushExtended(unsigned char code);
 int QueuedKeys();
 // Empties the type-ahead queue (and a half-read extended key).
 void FlushKeyboard();
+
+// True when ReadKey would return at once: a key is queued, or the code of
+// an extended key whose 0 was read.
+bool KeyByteWaiting();
+// The next byte ReadKey returns; only when KeyByteWaiting().
+unsigned char TakeKeyByte();
+// Waits for the next whole key, pumping the console device; empty when the
+// input has ended. Line input reads keys this way.
+std::optional<Key> WaitKey();
 
 }  // namespace crt

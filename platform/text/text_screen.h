@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace crt {
 
@@ -30,5 +31,18 @@ struct TextScreen {
 };
 
 TextScreen& Screen();
+
+// Changes of a model by the platform's rules; each bumps its version.
+// PutText writes CP866 text at the cursor in the current colours and moves
+// the cursor on, wrapping at the window's right edge: CR returns to the
+// window's left edge, LF goes down a line, BS goes left within the line,
+// BEL changes nothing, and the window scrolls up when text passes its
+// last line.
+void PutText(TextScreen& screen, std::string_view bytes);
+// Fills the window with blanks in the current colours; the cursor goes to
+// its top-left corner.
+void ClearWindow(TextScreen& screen);
+// Blanks from the cursor to the window's right edge.
+void ClearToLineEnd(TextScreen& screen);
 
 }  // namespace crt

@@ -1,0 +1,173 @@
+#include "backend/headless/headless_screen.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "backend/png/png_file.h"
+#include "core/cp866.h"
+#include "core/runtime_error.h"
+#include "core/strings.h"
+#include "dos/clock.h"
+#include "dos/environment.h"
+#include "gfx/mouse_driver.h"
+#include "gfx/picture.h"
+#include "text/keyboard.h"
+#include "text/text_screen.h"
+
+namespace backend {
+namespace {
+
+[[noreturn]] void script_failure(const std::string& what) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "headless screen: %s\n", what.c_str());
+  rtl::Halt(kKeyScriptFailedExitCode);
+}
+
+// Host text (UTF-8), unlike the program's environment in code page 866.
+std::string host_setting(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string read_script() {
+  const std::string setting = host_setting("TIVA_KEYS");
+  if (setting.empty() || setting[0] != '@') return setting;
+  const std::string path = setting.substr(1);
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  if (!file) script_failure("TIVA_KEYS: cannot read the key script file " + path);
+  return text.str();
+}
+
+}  // namespace
+
+HeadlessScreen::HeadlessScreen(std::vector<ScriptStep> steps, std::string shot_folder)
+    : steps_(std::move(steps)), shot_folder_(std::move(shot_folder)) {
+  dos::UseVirtualClock();
+  step_started_ms_ = dos::NowMs();
+}
+
+void HeadlessScreen::finish_step() {
+  const ScriptStep& done = steps_[next_++];
+  step_started_ms_ =
+      done.kind == ScriptStep::Kind::kWait ? step_started_ms_ + done.wait_ms : dos::NowMs();
+}
+
+void HeadlessScreen::run_due_steps() {
+  while (const ScriptStep* step = current()) {
+    if (step->kind == ScriptStep::Kind::kShot) {
+      take_shot(step->name);
+    } else if (step->kind != ScriptStep::Kind::kWait ||
+               dos::NowMs() < step_started_ms_ + step->wait_ms) {
+      return;
+    }
+    finish_step();
+  }
+}
+
+bool HeadlessScreen::pump(int timeout_ms) {
+  for (;;) {
+    run_due_steps();
+    if (crt::QueuedKeys() > 0) return true;
+    const ScriptStep* step = current();
+    if (!step) {
+      std::fflush(stdout);
+      std::fprintf(stderr,
+                   "headless screen: the key script (TIVA_KEYS) is used up and the program "
+                   "waits for more input\n");
+      rtl::Halt(kKeyScriptUsedUpExitCode);
+    }
+    switch (step->kind) {
+      case ScriptStep::Kind::kKey:
+        crt::PushKey(step->key);
+        finish_step();
+        return true;
+      case ScriptStep::Kind::kMouseMove:
+        gfx::Mouse().place(step->x, step->y);
+        finish_step();
+        return true;
+      case ScriptStep::Kind::kButton:
+        gfx::Mouse().buttons =
+            step->down ? gfx::Mouse().buttons | step->button : gfx::Mouse().buttons & ~step->button;
+        finish_step();
+        return true;
+      case ScriptStep::Kind::kWait: {
+        // A poll (KeyPressed) lets its own millisecond pass; a wait for a
+        // key jumps to the end of the script's wait, or of its own timeout.
+        const std::int64_t left = step_started_ms_ + step->wait_ms - dos::NowMs();
+        if (timeout_ms < 0) {
+          dos::AdvanceVirtualClock(left);
+          continue;
+        }
+        dos::AdvanceVirtualClock(std::min<std::int64_t>(left, timeout_ms));
+        return true;
+      }
+      case ScriptStep::Kind::kShot:
+        break;  // taken by run_due_steps
+    }
+  }
+}
+
+void HeadlessScreen::idle(int ms) {
+  dos::AdvanceVirtualClock(std::max(ms, 0));
+  run_due_steps();
+}
+
+void HeadlessScreen::text_written(std::string_view bytes) {
+  std::string shown;
+  for (char c : bytes)
+    if (c != '\r') shown += c;
+  const std::string utf8 = rtl::to_utf8(shown);
+  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+  std::fflush(stdout);
+  show_text_changes();
+}
+
+void HeadlessScreen::screen_changed() {
+  show_text_changes();
+}
+
+void HeadlessScreen::show_text_changes() {
+  if (screen_ && !screen_->text_mode) echo_.update(*screen_, crt::Screen());
+}
+
+void HeadlessScreen::attach(gfx::Screen* screen) {
+  screen_ = screen;
+  screen_switched();
+}
+
+void HeadlessScreen::screen_switched() {
+  echo_.start(crt::Screen());
+}
+
+void HeadlessScreen::take_shot(const std::string& name) {
+  std::filesystem::path path(name);
+  if (path.extension() != ".png") path += ".png";
+  if (path.is_relative() && !shot_folder_.empty()) path = shot_folder_ / path;
+  gfx::Picture picture;
+  gfx::ComposePicture(screen_, crt::Screen(), true, picture);
+  const std::string error = WritePng(path.string(), picture);
+  if (!error.empty()) script_failure("shot " + name + ": " + error);
+}
+
+HeadlessScreen* ChosenHeadlessScreen() {
+  // Made on first use and never destroyed: exit hooks may still use it.
+  static HeadlessScreen* const screen = []() -> HeadlessScreen* {
+    const std::string display = dos::GetEnv("TIVA_DISPLAY");
+    const std::string choice = rtl::UpCaseLatin(display);
+    if (choice.empty() || choice == "WINDOW") return nullptr;
+    if (choice != "HEADLESS") dos::BadSetting("TIVA_DISPLAY", display, "window or headless");
+    ParsedScript script = ParseKeyScript(read_script());
+    if (!script.error.empty()) script_failure("TIVA_KEYS: " + script.error);
+    return new HeadlessScreen(std::move(script.steps), host_setting("TIVA_SCREENSHOTS"));
+  }();
+  return screen;
+}
+
+}  // namespace backend

@@ -1,0 +1,70 @@
+#pragma once
+// The window of the graphics screen. It shows the visible page, or the
+// text screen after RestoreCrtMode, as a 4:3 picture with crisp pixels in
+// a resizable window titled with the program's name. While it is open it
+// is the console device: keys typed into it go to the type-ahead queue,
+// the mouse over it moves the mouse driver's pointer, and the picture is
+// shown whenever the program waits and at most at the display's rate
+// otherwise. Closing the window ends the program, with exit code 0.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "gfx/display.h"
+#include "gfx/picture.h"
+#include "gfx/text_echo.h"
+#include "text/console_device.h"
+
+namespace backend {
+
+class Window final : public gfx::Display, public crt::ConsoleDevice {
+ public:
+  // nullptr when the host's display cannot be opened.
+  static std::unique_ptr<Window> Open(gfx::Screen& screen);
+  ~Window() override;
+
+  void screen_switched() override;
+
+  bool pump(int timeout_ms) override;
+  void text_written(std::string_view bytes) override;
+  void screen_changed() override;
+  void idle(int ms) override;
+
+ private:
+  // What the picture was made of, to tell whether it must be made again.
+  struct Shown {
+    int visual_page = -1;
+    std::uint64_t page_version = 0, screen_version = 0, text_version = 0, mouse_version = 0;
+    bool text_mode = false, cursor_on = false;
+    bool operator==(const Shown&) const = default;
+  };
+
+  Window(gfx::Screen& screen, SDL_Window* window, SDL_Renderer* renderer);
+  Shown now_showing() const;
+  void present_if_due(bool waiting);
+  void present();
+  void take_events(int wait_ms);
+  void handle(const SDL_Event& event);
+  SDL_Rect picture_rect() const;
+  void pointer_moved(int window_x, int window_y);
+  void warp_pointer(int x, int y);
+  void show_text_changes();
+
+  gfx::Screen& screen_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_ = nullptr;
+  int texture_width_ = 0, texture_height_ = 0;
+  crt::ConsoleDevice* previous_ = nullptr;
+  gfx::TextEcho echo_;
+  gfx::Picture picture_;
+  Shown shown_;
+  bool must_present_ = true;
+  Uint64 frame_ms_ = 16;
+  Uint64 last_present_ms_ = 0;
+  Uint64 last_poll_ms_ = 0;
+};
+
+}  // namespace backend

@@ -1,0 +1,31 @@
+#pragma once
+// Where the graphics screen is shown: the window, or the headless screen of
+// tests and machines without a display. The backend supplies them; the
+// graphics operations only open one, tell it when the screen changes
+// between text and graphics, and close it. While it is open it is also the
+// console device, so keys, waits and text output go through it.
+
+#include <memory>
+
+#include "gfx/screen.h"
+
+namespace gfx {
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  // The screen switched between graphics and the text screen, or changed
+  // its mode (its framebuffer may be new).
+  virtual void screen_switched() = 0;
+};
+
+// Whether a display can be opened at all (headless chosen, or a host
+// display present), without opening one.
+bool DisplayAvailable();
+
+// Opens the display the settings choose for `screen` and makes it the
+// console device; nullptr when none can be opened. Destroying it hands the
+// console back to the device that was current before.
+std::unique_ptr<Display> OpenDisplay(Screen& screen);
+
+}  // namespace gfx

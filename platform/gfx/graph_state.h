@@ -1,0 +1,38 @@
+#pragma once
+// What the graphics operations keep between calls: the screen and its
+// display while graphics is started, and the drawing settings.
+
+#include <memory>
+
+#include "gfx/display.h"
+#include "gfx/graph.h"
+#include "gfx/painter.h"
+#include "gfx/screen.h"
+#include "gfx/text_drawing.h"
+
+namespace gfx {
+
+struct GraphState {
+  std::unique_ptr<Screen> screen;  // null while graphics is not started
+  std::unique_ptr<Display> display;
+  Adapter adapter = Adapter::kVga;
+  int exit_hook = 0;
+  int result = graph::grOk;
+
+  int color = graph::White;
+  int bk_color = graph::Black;
+  int fill_style = graph::SolidFill;
+  int fill_color = graph::White;
+  FillPattern user_pattern{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
+  Justify justify{graph::LeftText, graph::TopText};
+  int active_page = 0;
+
+  // The settings InitGraph and SetGraphMode start with.
+  void reset_settings();
+  Painter painter() { return Painter(screen->fb, active_page, screen->color_mask()); }
+  Brush fill_brush() const;
+};
+
+GraphState& Graph();
+
+}  // namespace gfx

@@ -1,0 +1,86 @@
+#include "text/keyboard.h"
+
+#include <array>
+
+#include "text/console_device.h"
+
+namespace crt {
+namespace {
+
+// A ring of kTypeAheadKeys entries, like the BIOS buffer, and the code of
+// an extended key whose 0 ReadKey has already returned.
+struct TypeAhead {
+  std::array<Key, kTypeAheadKeys> keys;
+  int head = 0;
+  int count = 0;
+  int pending_code = -1;
+};
+
+TypeAhead& Queue() {
+  static TypeAhead queue;
+  return queue;
+}
+
+Key PopKey() {
+  auto& q = Queue();
+  const Key key = q.keys[q.head];
+  q.head = (q.head + 1) % kTypeAheadKeys;
+  --q.count;
+  return key;
+}
+
+}  // namespace
+
+bool PushKey(Key key) {
+  auto& q = Queue();
+  if (q.count == kTypeAheadKeys) return false;
+  q.keys[(q.head + q.count) % kTypeAheadKeys] = key;
+  ++q.count;
+  return true;
+}
+
+bool PushChar(unsigned char ch) {
+  return PushKey({ch, 0});
+}
+bool PushExtended(unsigned char code) {
+  return PushKey({0, code});
+}
+int QueuedKeys() {
+  return Queue().count;
+}
+
+void FlushKeyboard() {
+  auto& q = Queue();
+  q.count = 0;
+  q.pending_code = -1;
+}
+
+bool KeyByteWaiting() {
+  return Queue().pending_code >= 0 || Queue().count > 0;
+}
+
+unsigned char TakeKeyByte() {
+  auto& q = Queue();
+  if (q.pending_code >= 0) {
+    const auto code = static_cast<unsigned char>(q.pending_code);
+    q.pending_code = -1;
+    return code;
+  }
+  const Key key = PopKey();
+  if (key.ch == 0) q.pending_code = key.code;
+  return key.ch;
+}
+
+std::optional<Key> WaitKey() {
+  auto& q = Queue();
+  while (q.pending_code < 0 && q.count == 0)
+    if (!Device().pump(-1)) return std::nullopt;
+  if (q.pending_code >= 0) {
+    const Key key{0, static_cast<unsigned char>(q.pending_code)};
+    q.pending_code = -1;
+    return key;
+  }
+  return PopKey();
+}
+
+}  // namespace crt

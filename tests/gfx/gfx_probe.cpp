@@ -1,0 +1,148 @@
+// A small graphics program of the tests, run as a child process in the
+// headless screen or in a real window. Reports go to standard output
+// directly, one line each, whatever device the screen is:
+//   scene      draws the test scene, then reports every key byte until Esc
+//   clock      reports the platform's clock before and after a key
+//   mouse      shows the pointer and reports every change of the mouse
+//              until Esc
+//   echo       reads a number at text cell 40, 12 over a black box
+//   textmode   the scene, the text screen with a line, graphics again
+//   saver      the screen saver's loop on page 1 until a key
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/cp866.h"
+#include "dos/clock.h"
+#include "dos/random.h"
+#include "gfx/graph.h"
+#include "gfx/mouse.h"
+#include "scene.h"
+#include "text/console_io.h"
+#include "text/crt.h"
+
+namespace {
+
+using namespace rtl::literals;
+
+void report(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+void start_graphics() {
+  int driver = graph::Detect, mode = 0;
+  graph::InitGraph(driver, mode, "");
+  const int result = graph::GraphResult();
+  if (result != graph::grOk) {
+    report("InitGraph: " + graph::GraphErrorMsg(result));
+    std::exit(1);
+  }
+  report("graphics " + std::to_string(driver) + " " + std::to_string(mode) + " " +
+         std::to_string(graph::GetMaxX()) + "x" + std::to_string(graph::GetMaxY()));
+}
+
+void report_keys_until_esc() {
+  for (;;) {
+    const auto byte = static_cast<unsigned char>(crt::ReadKey());
+    report("key " + std::to_string(byte));
+    if (byte == 27) return;
+  }
+}
+
+void scene() {
+  start_graphics();
+  gfx_test::DrawScene();
+  report_keys_until_esc();
+  graph::CloseGraph();
+  report("closed");
+}
+
+void clock_across_key() {
+  start_graphics();
+  report("before " + std::to_string(dos::NowMs()));
+  crt::ReadKey();
+  report("after " + std::to_string(dos::NowMs()));
+}
+
+void mouse_changes() {
+  start_graphics();
+  gfx_test::DrawScene();
+  mouse::Show();
+  int last_x = -1, last_y = -1, last_buttons = -1;
+  for (;;) {
+    if (crt::KeyPressed() && crt::ReadKey() == 27) return;
+    int x = 0, y = 0, buttons = 0;
+    mouse::Read(x, y, buttons);
+    if (x == last_x && y == last_y && buttons == last_buttons) continue;
+    report("mouse " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(buttons));
+    last_x = x;
+    last_y = y;
+    last_buttons = buttons;
+  }
+}
+
+void echo() {
+  start_graphics();
+  graph::SetFillStyle(graph::SolidFill, graph::White);
+  graph::Bar(0, 0, graph::GetMaxX(), graph::GetMaxY());
+  graph::SetFillStyle(graph::SolidFill, graph::Black);
+  graph::Bar(303, 150, 347, 169);
+  crt::TextColor(15);
+  crt::GotoXY(40, 12);
+  int number = 0;
+  crt::ReadLn(number);
+  report("number " + std::to_string(number));
+  crt::ReadKey();
+}
+
+void textmode() {
+  start_graphics();
+  gfx_test::DrawScene();
+  crt::ReadKey();
+  graph::RestoreCrtMode();
+  crt::TextColor(15);
+  crt::TextBackground(1);
+  crt::ClrScr();
+  crt::WriteLn("Текстовый экран"_cp);
+  crt::ReadKey();
+  graph::SetGraphMode(graph::GetGraphMode());
+  report("mode " + std::to_string(graph::GetGraphMode()));
+  crt::ReadKey();
+}
+
+void saver() {
+  start_graphics();
+  gfx_test::DrawScene();
+  crt::ReadKey();
+  graph::SetActivePage(1);
+  graph::SetVisualPage(1);
+  graph::ClearViewPort();
+  long steps = 0;
+  while (!crt::KeyPressed()) {
+    graph::SetFillStyle(graph::SolidFill, graph::Black);
+    graph::SetColor(graph::Black);
+    graph::FillEllipse(dos::Random(640), dos::Random(350), 5, 3);
+    ++steps;
+  }
+  report("steps " + std::to_string(steps));
+  graph::ClearViewPort();
+  graph::SetActivePage(0);
+  graph::SetVisualPage(0);
+  crt::ReadKey();
+  crt::ReadKey();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view command = argc > 1 ? argv[1] : "";
+  if (command == "scene") scene();
+  if (command == "clock") clock_across_key();
+  if (command == "mouse") mouse_changes();
+  if (command == "echo") echo();
+  if (command == "textmode") textmode();
+  if (command == "saver") saver();
+  return 0;
+}

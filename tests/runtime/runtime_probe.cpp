@@ -1,0 +1,117 @@
+// Exercises the platform the way the kit's programs do, one behaviour per
+// command word:
+//   show FILE   writes the lines of a CP866 text file to the screen
+//   lines       echoes typed lines in brackets until the input ends
+//   numbers     reads whole numbers from the keyboard and writes each
+//   keys        writes the byte of every key read
+//   poll        waits for keys with KeyPressed, then reads them
+//   delay MS    waits MS milliseconds and writes the platform's clock
+//   time MS     waits MS milliseconds and writes the time of day
+//   random      writes five numbers of the generator after Randomize
+//   env NAME    writes the value of an environment variable
+//   args ...    writes each of its arguments in brackets
+//   exec PROGRAM TAIL   runs PROGRAM with the command tail, then writes
+//               DosError and DosExitCode
+//   div | range | badnumber | shortread   stops with that runtime error
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "core/checked.h"
+#include "core/cp866.h"
+#include "dos/binary_file.h"
+#include "dos/clock.h"
+#include "dos/environment.h"
+#include "dos/exec.h"
+#include "dos/random.h"
+#include "dos/text_file.h"
+#include "text/console_io.h"
+#include "text/crt.h"
+
+namespace {
+
+void Show(const char* name) {
+  dos::TextFile f(name);
+  f.reset();
+  while (!f.eof()) crt::WriteLn(f.read_line());
+  f.close();
+}
+
+void BadNumber() {
+  dos::TextFile f("bad.txt");
+  f.rewrite();
+  f.writeln("1 2");
+  f.writeln("3 x4");
+  f.close();
+  f.reset();
+  for (;;) {
+    int n = 0;
+    f.read(n);
+  }
+}
+
+void ShortRead() {
+  dos::TextFile f("short.bin");
+  f.rewrite();
+  f.write("abc");
+  f.close();
+  dos::BinaryFile b("short.bin");
+  b.reset();
+  char block[8];
+  b.block_read(block, sizeof block);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view command = argc > 1 ? argv[1] : "";
+  if (command == "show") Show(argc > 2 ? argv[2] : "");
+  if (command == "lines")
+    for (;;) crt::WriteLn("[", crt::ReadLine(), "]");
+  if (command == "numbers")
+    for (;;) {
+      std::int16_t n = 0;
+      crt::Read(n);
+      crt::WriteLn(n);
+    }
+  if (command == "keys")
+    for (;;) crt::WriteLn(static_cast<int>(static_cast<unsigned char>(crt::ReadKey())));
+  if (command == "poll")
+    for (;;) {
+      while (!crt::KeyPressed()) {
+      }
+      crt::WriteLn("key ", static_cast<int>(crt::ReadKey()));
+    }
+  if (command == "delay") {
+    crt::Delay(static_cast<unsigned>(std::atoi(argc > 2 ? argv[2] : "0")));
+    crt::WriteLn(static_cast<long long>(dos::NowMs()));
+  }
+  if (command == "time") {
+    crt::Delay(static_cast<unsigned>(std::atoi(argc > 2 ? argv[2] : "0")));
+    std::uint16_t h, m, s, hs;
+    dos::GetTime(h, m, s, hs);
+    const auto two = [](int n) { return std::string(n < 10 ? "0" : "") + rtl::Str(n); };
+    crt::WriteLn(two(h), ':', two(m), ':', two(s), '.', two(hs));
+  }
+  if (command == "random") {
+    dos::Randomize();
+    for (int i = 0; i < 5; ++i) crt::Write(dos::Random(1000), ' ');
+    crt::WriteLn();
+  }
+  if (command == "env") crt::WriteLn(dos::GetEnv(argc > 2 ? argv[2] : ""));
+  if (command == "args")
+    for (int i = 2; i < argc; ++i) crt::WriteLn("[", rtl::to_cp866(argv[i]), "]");
+  if (command == "exec") {
+    dos::Exec(rtl::to_cp866(argc > 2 ? argv[2] : ""), rtl::to_cp866(argc > 3 ? argv[3] : ""));
+    crt::WriteLn("DosError ", dos::DosError(), " DosExitCode ", dos::DosExitCode());
+  }
+  if (command == "div") crt::WriteLn(rtl::Div(7, std::atoi("0")));
+  if (command == "range") {
+    rtl::Array<int, 1, 24> marks;
+    crt::WriteLn(marks[std::atoi("25")]);
+  }
+  if (command == "badnumber") BadNumber();
+  if (command == "shortread") ShortRead();
+  return 0;
+}
