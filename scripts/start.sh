@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Starts deliverable NAME of the built kit in its folder of the classroom.
+# Starts deliverable NAME of the built kit in its folder of the classroom:
+# a sample program in samples/NAME, the student viewer in the working
+# directory of student computer 00, everything else in the classroom itself.
+# The classroom is drive F: unless TIVA_DRIVE_F already names a drive F.
 set -euo pipefail
 KIT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-room="$1"
+room="$(cd "$1" && pwd)"
 name="$2"
 bin="$KIT_ROOT/build/bin"
 if [ ! -x "$bin/$name" ]; then
@@ -10,8 +13,11 @@ if [ ! -x "$bin/$name" ]; then
   ls "$bin" >&2 2>/dev/null || true
   exit 1
 fi
+export TIVA_DRIVE_F="${TIVA_DRIVE_F:-$room}"
 if [ -d "$room/samples/$name" ]; then
   cd "$room/samples/$name"
+elif [ "$name" = tiva_usr ]; then
+  cd "$room/students/pc00"
 else
   cd "$room"
 fi

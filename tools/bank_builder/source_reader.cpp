@@ -1,0 +1,177 @@
+#include "source_reader.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "core/cp866.h"
+#include "text_lines.h"
+
+namespace bank {
+namespace {
+
+std::string code_point_name(char32_t cp) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
+  return buffer;
+}
+
+// The code page 866 form of a UTF-8 line; reports bytes that are not UTF-8
+// and characters the code page lacks, by column.
+std::string to_bank_text(std::string_view utf8, const Origin& at, Findings& findings) {
+  std::string out;
+  std::size_t pos = 0;
+  for (int column = 1; pos < utf8.size(); ++column) {
+    const std::size_t start = pos;
+    const char32_t cp = rtl::decode_utf8(utf8, pos);
+    const int byte = cp == 0xFFFD ? -1 : rtl::unicode_to_cp866(cp);
+    if (byte >= 0) {
+      out += static_cast<char>(byte);
+      continue;
+    }
+    out += '?';
+    if (cp == 0xFFFD) {
+      findings.error(at, "column " + std::to_string(column) +
+                             ": bytes that are not UTF-8 text; save the file as UTF-8");
+    } else {
+      findings.error(at, "column " + std::to_string(column) + ": the character «" +
+                             std::string(utf8.substr(start, pos - start)) + "» (" +
+                             code_point_name(cp) + ") has no place in code page 866");
+    }
+  }
+  return out;
+}
+
+bool is_heading_line(std::string_view line) {
+  return line.starts_with(kHeadingMark);
+}
+
+// The section a heading line opens, or -1; blanks after the heading are allowed.
+int heading_index(std::string_view line) {
+  while (line.ends_with(' ')) line.remove_suffix(1);
+  const auto it = std::find(kHeadings.begin(), kHeadings.end(), line);
+  return it == kHeadings.end() ? -1 : static_cast<int>(it - kHeadings.begin());
+}
+
+std::string heading_list() {
+  std::string out;
+  for (auto heading : kHeadings) out += (out.empty() ? "«" : ", «") + std::string(heading) + "»";
+  return out;
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream content;
+  content << in.rdbuf();
+  return content.str();
+}
+
+// The problem number a file name begins with, or 0.
+int file_number(const std::string& name) {
+  int number = 0;
+  for (std::size_t i = 0;
+       i < name.size() && i < 3 && std::isdigit(static_cast<unsigned char>(name[i])); ++i)
+    number = number * 10 + (name[i] - '0');
+  return number;
+}
+
+}  // namespace
+
+Problem parse_problem(const std::string& file_label, std::string_view content, Findings& findings) {
+  Problem problem;
+  problem.file = {file_label, 0};
+  const std::vector<std::string> lines = split_source_lines(content);
+  if (lines.empty()) {
+    findings.error(problem.file, "the file is empty; its first line must be the problem's name");
+    problem.complete = false;
+    return problem;
+  }
+  const Origin name_at{file_label, 1};
+  if (is_heading_line(lines[0])) {
+    findings.error(name_at, "the first line must be the problem's name, not a heading");
+    problem.complete = false;
+  }
+  problem.name = {to_bank_text(lines[0], name_at, findings), name_at};
+
+  int section = -1;  // none opened yet
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const Origin at{file_label, static_cast<int>(i + 1)};
+    const std::string& line = lines[i];
+    if (is_heading_line(line)) {
+      const int index = heading_index(line);
+      if (index != section + 1) problem.complete = false;
+      if (index < 0) {
+        findings.error(at, "unknown heading «" + line + "»; the headings are " + heading_list());
+      } else if (index <= section) {
+        findings.error(at, "heading «" + line + "» comes again or out of order");
+      } else {
+        if (index != section + 1)
+          findings.error(at, "heading «" + std::string(kHeadings[section + 1]) +
+                                 "» is missing before «" + line + "»");
+        section = index;
+      }
+      continue;
+    }
+    if (section < 0) {
+      if (!line.empty()) {
+        findings.error(at, "text before the heading «" + std::string(kHeadings[0]) +
+                               "»; only the name stands above it");
+        problem.complete = false;
+      }
+      continue;
+    }
+    problem.sections[section].push_back({to_bank_text(line, at, findings), at});
+  }
+  if (section < kSectionCount - 1) {
+    problem.complete = false;
+    findings.error({file_label, static_cast<int>(lines.size())},
+                   "the file ends before the heading «" + std::string(kHeadings[section + 1]) +
+                       "»; every problem has all seven sections");
+  }
+  return problem;
+}
+
+Topic read_topic_source(const std::filesystem::path& dir, Findings& findings) {
+  Topic topic;
+  std::error_code error;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, error)) {
+    if (entry.is_regular_file() && entry.path().extension() == ".txt")
+      names.push_back(entry.path().filename().string());
+  }
+  if (error) {
+    findings.error({dir.string(), 0}, "cannot read the topic's directory: " + error.message());
+    return topic;
+  }
+  // In the order of their numbers, so that "2.txt" comes before "10.txt".
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    return std::pair(file_number(a), a) < std::pair(file_number(b), b);
+  });
+  if (names.empty())
+    findings.error({dir.string(), 0}, "no problem files (01.txt, 02.txt, ...) in the directory");
+
+  int expected = 1;
+  std::string previous;
+  for (const std::string& name : names) {
+    const std::string label = (dir / name).string();
+    const int number = file_number(name);
+    if (number == 0) {
+      findings.error({label, 0}, "the file name must begin with the problem's number");
+    } else if (number == expected - 1) {
+      findings.error({label, 0}, "problem " + std::to_string(number) + " is also in " + previous);
+    } else if (number != expected) {
+      findings.error({label, 0}, "problem " + std::to_string(expected) +
+                                     " is missing: the numbers run from 1 without gaps");
+      expected = number + 1;
+    } else {
+      ++expected;
+    }
+    previous = name;
+    topic.problems.push_back(parse_problem(label, read_file(dir / name), findings));
+  }
+  return topic;
+}
+
+}  // namespace bank
