@@ -6,6 +6,7 @@
 #include "toolkit/design_space.h"
 #include "toolkit/edition.h"
 #include "toolkit/pointer.h"
+#include "toolkit/rendering.h"
 #include "toolkit/state.h"
 
 namespace tiva {
@@ -60,8 +61,14 @@ void Menu(std::string_view Up_Name, std::string_view Down_Name, int LX1, int RX1
     MouseHide();
   }
 
+  // The lines go by being drawn again in the band's colour. Two-colour
+  // rendering draws text in the colour of Num_Reg, and the band is white
+  // there: erasing needs white letters.
+  const int16 letters = state.Num_Reg;
+  if (TwoColour()) state.Num_Reg = 1;
   PutBoltText(centre, title_y, Up_Name, kBand, kBand);
   PutBoltText(centre, hint_y, Down_Name, kBand, kBand);
+  state.Num_Reg = letters;
 }
 
 }  // namespace tiva
