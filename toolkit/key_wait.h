@@ -17,7 +17,8 @@ std::int32_t Time();
 
 // Returns when a key is available, without reading it. Runs StarScreen
 // and sets state.QuitStar when Time() - state.OldTime equals
-// state.TimeDelay exactly, so a wait across midnight never starts it.
+// state.TimeDelay exactly, so a wait across midnight never starts it. A
+// TimeDelay of 0 or less means no saver.
 void Waiting();
 
 // The screen saver on graphics page 1, page 0 left intact; returns when a

@@ -7,7 +7,8 @@
 //              until Esc
 //   echo       reads a number at text cell 40, 12 over a black box
 //   textmode   the scene, the text screen with a line, graphics again
-//   saver      the screen saver's loop on page 1 until a key
+//   saver      after a key, the screen saver's loop on page 1 until a key,
+//              then page 0 again until two more keys
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -119,11 +120,18 @@ void saver() {
   graph::SetActivePage(1);
   graph::SetVisualPage(1);
   graph::ClearViewPort();
+  // A ring of 20 bolts: each step erases the oldest and draws a new one.
+  int xasp = 0, yasp = 0;
+  graph::GetAspectRatio(xasp, yasp);
+  graph::PointType slots[20] = {};
   long steps = 0;
   while (!crt::KeyPressed()) {
+    graph::PointType& slot = slots[steps % 20];
     graph::SetFillStyle(graph::SolidFill, graph::Black);
     graph::SetColor(graph::Black);
-    graph::FillEllipse(dos::Random(640), dos::Random(350), 5, 3);
+    graph::FillEllipse(slot.x, slot.y, 5, 5 * xasp / yasp);
+    slot = {static_cast<int>(dos::Random(640)), static_cast<int>(dos::Random(350))};
+    gfx_test::DrawBolt(slot.x, slot.y);
     ++steps;
   }
   report("steps " + std::to_string(steps));

@@ -6,10 +6,11 @@
 #include "gfx/graph.h"
 
 namespace gfx_test {
-namespace {
 
 using namespace rtl::literals;
 using namespace graph;
+
+namespace {
 
 // Scaled from the 640×350 design space, as the console places everything.
 int sx(int x) {
@@ -34,7 +35,9 @@ void bevel(int x1, int y1, int x2, int y2, int w, bool raised) {
   }
 }
 
-void bolt(int x, int y) {
+}  // namespace
+
+void DrawBolt(int x, int y) {
   int xasp = 0, yasp = 0;
   GetAspectRatio(xasp, yasp);
   SetColor(Black);
@@ -48,15 +51,17 @@ void bolt(int x, int y) {
   PutPixel(x - 1, y - 1, White);
 }
 
+namespace {
+
 void panel(int x1, int y1, int x2, int y2, int w, int face, bool bolted) {
   SetFillStyle(SolidFill, face);
   Bar(x1, y1, x2, y2);
   bevel(x1, y1, x2, y2, w, true);
   if (!bolted) return;
-  bolt(x1 + w + 9, y1 + w + 7);
-  bolt(x1 + w + 9, y2 - w - 7);
-  bolt(x2 - w - 9, y2 - w - 7);
-  bolt(x2 - w - 9, y1 + w + 7);
+  DrawBolt(x1 + w + 9, y1 + w + 7);
+  DrawBolt(x1 + w + 9, y2 - w - 7);
+  DrawBolt(x2 - w - 9, y2 - w - 7);
+  DrawBolt(x2 - w - 9, y1 + w + 7);
 }
 
 void caption(int x, int y, std::string_view text, int color) {

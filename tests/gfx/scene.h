@@ -8,4 +8,7 @@ namespace gfx_test {
 
 void DrawScene();
 
+// The console's screw head, centred at (x, y), round on the screen.
+void DrawBolt(int x, int y);
+
 }  // namespace gfx_test

@@ -1,0 +1,83 @@
+// The configuration file tiva.cfg. Each line is turned to capitals (Latin
+// letters only) and searched for the keys in a fixed order, each search
+// seeing the line as the earlier ones left it. A key found at position p
+// takes away the q characters from p on, q being the position of the
+// line's first "=": for a key at the start of the line that removes the
+// key and everything up to and including the "=". What is left is the
+// key's value. So a key may also be found inside another key's value
+// ("AUTHOR=TIMER" also sets TIME), a blank after "=" stays in the value,
+// and a line without "=" gives its whole text.
+
+#include <string>
+
+#include "console/console.h"
+#include "core/cp866.h"
+#include "core/runtime_error.h"
+#include "core/strings.h"
+#include "dos/text_file.h"
+#include "gfx/graph.h"
+#include "text/console_io.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/state.h"
+
+namespace tiva {
+
+using namespace rtl::literals;
+
+namespace {
+
+// Removes the key and what leads to "=" when the key is in the line.
+bool TakeKey(std::string& line, std::string_view key) {
+  const int p = rtl::Pos(key, line);
+  if (p == 0) return false;
+  rtl::Delete(line, p, rtl::Pos("=", line));
+  return true;
+}
+
+// A decimal number, or 0 when the text is not wholly one.
+std::int16_t NumberOrZero(std::string_view text) {
+  std::int16_t value = 0;
+  int code = 0;
+  rtl::Val(text, value, code);
+  return code == 0 ? value : 0;
+}
+
+void ReadLine(std::string line) {
+  line = rtl::UpCaseLatin(line);
+  if (TakeKey(line, "USERKOL")) state.User_Kol = NumberOrZero(line);
+  if (TakeKey(line, "SUBJECT")) Prep_Subj(line);
+  if (TakeKey(line, "AUTHOR")) state.Autor = line;
+  if (TakeKey(line, "PATH")) {
+    // The value names computer 00's directory; its number is dropped.
+    state.PathInst = rtl::Copy(line, 1, static_cast<long>(line.size()) - 2);
+  }
+  if (TakeKey(line, "TIME")) state.TimeDelay = NumberOrZero(line);
+}
+
+// Without its configuration the console does not start; the exit code is
+// still 0, as for a confirmed exit.
+[[noreturn]] void ConfigurationMissing() {
+  const std::string_view message = "Нет файла TIVA.CFG"_cp;
+  if (edition().config_missing_in_box) {
+    Stop(message);
+    graph::CloseGraph();
+  } else {
+    // Closed first so that the line reaches standard output and not the
+    // graphics screen.
+    graph::CloseGraph();
+    crt::WriteLn(message);
+  }
+  rtl::Halt(0);
+}
+
+}  // namespace
+
+void Install() {
+  state.TimeDelay = 300;
+  dos::TextFile cfg("tiva.cfg");
+  if (cfg.try_reset() != 0) ConfigurationMissing();
+  while (!cfg.eof()) ReadLine(cfg.read_line(255));
+  cfg.close();
+}
+
+}  // namespace tiva

@@ -1,0 +1,132 @@
+// Both console editions run whole on the headless screen with key
+// scripts: how they start, end and show their splash screen.
+#include "console_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/cp866.h"
+
+namespace {
+
+using namespace rtl::literals;
+
+// The classroom of these runs.
+const std::string kConfig =
+    std::string("USERKOL=12\r\nSUBJECT=Русский язык\r\nAUTHOR=School 57, 2024\r\n"_cp) +
+    "PATH=F:\\CLASS\\PC00\r\nTIME=300\r\n";
+
+class ConsoleRunTest : public kit_test::ConsoleRun,
+                       public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    ConsoleRun::SetUp();
+    put("tiva.cfg", kConfig);
+  }
+  std::string program() const { return GetParam(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, ConsoleRunTest, ::testing::Values("tiva", "tiva_m"));
+
+using ConsoleRun = kit_test::ConsoleRun;
+
+TEST_P(ConsoleRunTest, ConfirmedExitEndsWithCode0) {
+  for (const char* keys :
+       {R"("x" F10 "y")", R"("x" F10 "Y")", R"("x" F10 Enter)", R"("x" Esc "y")"}) {
+    SCOPED_TRACE(keys);
+    const auto ran = Run(program(), keys);
+    EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  }
+}
+
+TEST_P(ConsoleRunTest, DeclinedExitRestoresTheScreenPixelForPixel) {
+  for (const char* answer : {R"("n")", "Esc"}) {
+    SCOPED_TRACE(answer);
+    // The wait lets the box be drawn before the shot: in tiva_m the box
+    // first reads the mouse, which already takes the script's next steps.
+    const auto ran = Run(program(), std::string(R"("x" shot before F10 wait 0.1 shot box )") +
+                                        answer + R"( shot after F10 "y")");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_NE(Shot("box"), Shot("before"));
+    EXPECT_EQ(Shot("after"), Shot("before"));
+  }
+}
+
+TEST_P(ConsoleRunTest, ReadsTheConfigurationInAnyCase) {
+  std::filesystem::rename(dir() / "tiva.cfg", dir() / "TIVA.CFG");
+  const auto ran = Run(program(), R"("x" F10 "y")");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(ran.out, "");
+}
+
+TEST_F(ConsoleRun, TivaWithoutConfigurationSaysSoAndEndsWithCode0) {
+  const auto ran = Run("tiva", "");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(ran.out, "Нет файла TIVA.CFG\n");
+}
+
+TEST_F(ConsoleRun, TivaMWithoutConfigurationShowsTheMessageBox) {
+  const auto ran = Run("tiva_m", "shot box");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(ran.out, "");
+  // The message box in the middle of a black screen.
+  const auto box = Shot("box");
+  ASSERT_FALSE(box.empty());
+  const auto pixel = [&](int x, int y) { return box[2 + (y * 640 + x) * 3]; };
+  EXPECT_EQ(pixel(200, 176), 0xFF);  // light red face
+  EXPECT_EQ(pixel(100, 176), 0);
+}
+
+TEST(ConsoleStart, GraphicsThatCannotStartEndWithCode1) {
+  for (const char* program : {"tiva", "tiva_m"}) {
+    SCOPED_TRACE(program);
+    kit_test::RunOptions options;
+    options.env = {{"TIVA_DISPLAY", "window"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+    const auto ran = kit_test::RunProgram(kit_test::BinPath(program), {}, options);
+    EXPECT_EQ(ran.exit_code, 1);
+    EXPECT_EQ(ran.out.rfind("Ошибка в инициализации графики: ", 0), 0u) << ran.out;
+    EXPECT_GT(ran.out.size(), std::string("Ошибка в инициализации графики: \n").size());
+  }
+}
+
+TEST_P(ConsoleRunTest, SaverStartsAfterTimeDelayAndItsKeyIsDropped) {
+  // A key just before the saver's time ends the splash screen.
+  EXPECT_EQ(Run(program(), R"(wait 299.5 "a" F10 "y")").exit_code, 0);
+  if (program() == "tiva_m") return;  // no screen saver
+  // After it, the key that ends the saver is dropped and the next key
+  // ends the splash screen.
+  const auto ran = Run(program(), R"(shot splash wait 301 shot saver "a" shot again "b" F10 "y")");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_NE(Shot("saver"), Shot("splash"));
+  EXPECT_EQ(Shot("again"), Shot("splash"));
+}
+
+TEST_F(ConsoleRun, TivaMSplashEndsWithAClick) {
+  put("tiva.cfg", kConfig);
+  const auto ran = Run("tiva_m", R"(press left release left F10 "y")");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+}
+
+// The splash screen of each edition on a colour and a two-colour screen,
+// against pictures a person has looked at. KIT_UPDATE_GOLDEN=1 writes the
+// pictures of this build in their place (look at them before committing).
+TEST_P(ConsoleRunTest, SplashScreenMatchesItsPicture) {
+  for (const char* adapter : {"EGA", "CGA"}) {
+    SCOPED_TRACE(adapter);
+    const std::string name = "splash_" + program() + "_" + adapter;
+    const auto ran = Run(program(), "shot " + name + R"( "x" F10 "y")", adapter);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    const auto golden =
+        std::filesystem::path(KIT_SOURCE_DIR) / "tests/console/golden" / (name + ".png");
+    if (std::getenv("KIT_UPDATE_GOLDEN") != nullptr)
+      std::filesystem::copy_file(dir() / (name + ".png"), golden,
+                                 std::filesystem::copy_options::overwrite_existing);
+    const auto expected = Pixels(golden.string());
+    ASSERT_FALSE(expected.empty()) << "no picture " << golden;
+    EXPECT_EQ(Shot(name), expected);
+  }
+}
+
+}  // namespace

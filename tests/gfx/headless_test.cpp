@@ -1,0 +1,205 @@
+// The headless screen, driving the graphics probe as a child process: key
+// scripts, the virtual clock, PNG shots, the text screen and the text
+// echoed on the graphics screen, the mouse, and the golden scene.
+//
+// The golden scene (golden/scene_ega.png) is made again, after a change of
+// the drawing that a person has looked at, with
+//   KIT_REGENERATE_GOLDEN=1 build/tests/gfx_tests --gtest_filter='Headless.Golden*'
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "gfx/font.h"
+#include "gfx/palette.h"
+#include "png_image.h"
+#include "support/run_program.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using gfx_test::Image;
+using gfx_test::ReadPng;
+using kit_test::Ran;
+using kit_test::RunOptions;
+
+constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000, kBlue = 0x0000AA;
+
+class Headless : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    shots_ = fs::temp_directory_path() /
+             ("gfx-headless-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(shots_);
+  }
+  void TearDown() override { fs::remove_all(shots_); }
+
+  Ran run(const std::string& command, const std::string& keys, const char* adapter = "EGA") {
+    RunOptions options;
+    options.env = {{"TIVA_DISPLAY", "headless"},
+                   {"TIVA_KEYS", keys},
+                   {"TIVA_SCREENSHOTS", shots_.string()},
+                   {"TIVA_ADAPTER", adapter}};
+    return kit_test::RunProgram(PROBE, {command}, options);
+  }
+  Image shot(const std::string& name) { return ReadPng((shots_ / (name + ".png")).string()); }
+
+  fs::path shots_;
+};
+
+TEST_F(Headless, KeyScriptTypesNamedKeysAndText) {
+  const Ran ran = run("scene",
+                      "F1 F10 Up Down Left Right Home End PgUp PgDn Ins Del "
+                      "Enter Space Backspace Tab \"aЯё\\\"\" esc");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  std::string keys;
+  for (std::size_t at = ran.out.find("key "); at != std::string::npos;
+       at = ran.out.find("key ", at + 1))
+    keys += ran.out.substr(at + 4, ran.out.find('\n', at) - at - 4) + " ";
+  EXPECT_EQ(keys,
+            "0 59 0 68 0 72 0 80 0 75 0 77 0 71 0 79 0 73 0 81 0 82 0 83 "
+            "13 32 8 9 97 159 241 34 27 ");
+}
+
+TEST_F(Headless, AUsedUpScriptEndsTheProgramWithItsOwnCode) {
+  const Ran ran = run("scene", "F1");
+  EXPECT_EQ(ran.exit_code, 250);
+  EXPECT_NE(ran.err.find("key script (TIVA_KEYS) is used up"), std::string::npos) << ran.err;
+}
+
+TEST_F(Headless, ABrokenScriptIsReportedWithItsLine) {
+  struct Case {
+    std::string keys, message;
+  };
+  for (const Case& c :
+       {Case{"Enter\nEntr", "line 2: unknown step \"Entr\""},
+        Case{"wait soon", "wait needs a number, not \"soon\""}, Case{"\"open", "no closing quote"},
+        Case{"press both", "press needs left, right or middle"}}) {
+    const Ran ran = run("scene", c.keys);
+    EXPECT_EQ(ran.exit_code, 251) << c.keys;
+    EXPECT_NE(ran.err.find(c.message), std::string::npos) << ran.err;
+    EXPECT_EQ(ran.out, "") << "the program never starts";
+  }
+}
+
+TEST_F(Headless, WaitsPassOnTheVirtualClock) {
+  const Ran ran = run("clock", "wait 300 Esc");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_NE(ran.out.find("before 0\nafter 300000\n"), std::string::npos) << ran.out;
+}
+
+TEST_F(Headless, TheSaverRunsOnPageOneAndPageZeroComesBack) {
+  // Polls see a millisecond pass each: 200 steps in 0.2 seconds.
+  const Ran ran = run("saver", "shot before Enter wait 0.2 shot saver Esc shot after Esc");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_NE(ran.out.find("steps 200\n"), std::string::npos) << ran.out;
+  const Image before = shot("before"), saver = shot("saver");
+  ASSERT_EQ(before.width, 640);
+  EXPECT_EQ(before, shot("after"));
+  EXPECT_NE(before, saver);
+  // Each head shows 25 cyan pixels; the newest 20 bolts are on the screen
+  // (some may overlap), the older ones erased.
+  int cyan = 0;
+  for (std::uint32_t p : saver.pixels) cyan += p == 0x00AAAA;
+  EXPECT_LE(cyan, 20 * 25);
+  EXPECT_GT(cyan, 16 * 25);
+}
+
+TEST_F(Headless, TypedNumberEchoesAtItsTextCell) {
+  const Ran ran = run("echo", "\"17\" Backspace \"2\" shot typed Enter Esc");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_NE(ran.out.find("number 12\n"), std::string::npos) << ran.out;
+  // Column 40, row 12 of the 640×350 screen is x 312..319, y 154..167;
+  // the glyph sits centred in it, on the cell's black background.
+  const Image typed = shot("typed");
+  for (int cell = 0; cell < 3; ++cell) {
+    const unsigned char ch = "12 "[cell];
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) {
+        const bool set = gfx::kFont8x8[ch][y] & (0x80 >> x);
+        ASSERT_EQ(typed.at(312 + 8 * cell + x, 157 + y), set ? kWhite : kBlack)
+            << "cell " << cell << " at " << x << "," << y;
+      }
+  }
+}
+
+TEST_F(Headless, TextModeShowsTheTextScreenAndGraphicsComesBackCleared) {
+  const Ran ran = run("textmode", "Enter shot text Enter shot back Enter");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_NE(ran.out.find("mode 1\n"), std::string::npos);
+  const Image text = shot("text");
+  ASSERT_EQ(text.width, 640);
+  ASSERT_EQ(text.height, 400);
+  const unsigned char te = 0x92;  // "Т" in code page 866
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const bool set = gfx::kFont8x16[te][y] & (0x80 >> x);
+      ASSERT_EQ(text.at(x, y), set ? kWhite : kBlue) << x << "," << y;
+    }
+  const Image back = shot("back");
+  ASSERT_EQ(back.height, 350);
+  for (std::uint32_t p : back.pixels) ASSERT_EQ(p, kBlack);
+}
+
+TEST_F(Headless, MouseStepsMoveThePointerWithinTheScreen) {
+  const Ran ran =
+      run("mouse", "mouse 100 50 shot pointer press left release left mouse 900 -5 Esc");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  // Each wait of the program (its KeyPressed and its mouse read) takes one
+  // mouse step; positions off the screen stop at its edge.
+  EXPECT_NE(ran.out.find("mouse 100 50 1\nmouse 639 0 0\n"), std::string::npos) << ran.out;
+  // The pointer is drawn with its tip at (100, 50): white inside a black rim.
+  const Image pointer = shot("pointer");
+  EXPECT_EQ(pointer.at(100, 50), kBlack);
+  EXPECT_EQ(pointer.at(101, 52), kWhite);
+}
+
+TEST_F(Headless, WithoutADisplayGraphicsDoNotStart) {
+  RunOptions options;
+  options.env = {{"TIVA_DISPLAY", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+  const Ran ran = kit_test::RunProgram(PROBE, {"scene"}, options);
+  EXPECT_EQ(ran.exit_code, 1);
+  EXPECT_EQ(ran.out, "InitGraph: Graphics hardware not detected\n");
+}
+
+TEST_F(Headless, BadSettingsAreNamed) {
+  const Ran adapter = run("scene", "Esc", "MDA");
+  EXPECT_EQ(adapter.exit_code, 1);
+  EXPECT_NE(adapter.err.find("TIVA_ADAPTER=MDA: expected VGA, EGA, CGA or HERC"), std::string::npos)
+      << adapter.err;
+  RunOptions options;
+  options.env = {{"TIVA_DISPLAY", "glass"}};
+  const Ran display = kit_test::RunProgram(PROBE, {"scene"}, options);
+  EXPECT_EQ(display.exit_code, 1);
+  EXPECT_NE(display.err.find("TIVA_DISPLAY=glass: expected window or headless"), std::string::npos)
+      << display.err;
+}
+
+TEST_F(Headless, AShotThatCannotBeSavedStopsTheProgram) {
+  const Ran ran = run("scene", "shot no/such/folder/x Esc");
+  EXPECT_EQ(ran.exit_code, 251);
+  EXPECT_NE(ran.err.find("cannot create"), std::string::npos) << ran.err;
+}
+
+TEST_F(Headless, GoldenSceneOnTheConsolesScreen) {
+  const Ran ran = run("scene", "shot scene Esc");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  const fs::path golden = fs::path(KIT_SOURCE_DIR) / "tests/gfx/golden/scene_ega.png";
+  if (std::getenv("KIT_REGENERATE_GOLDEN")) {
+    fs::copy_file(shots_ / "scene.png", golden, fs::copy_options::overwrite_existing);
+    GTEST_SKIP() << "made " << golden << " again; look at it before committing it";
+  }
+  const Image expected = ReadPng(golden.string());
+  ASSERT_EQ(expected.width, 640) << "cannot read " << golden;
+  const Image actual = shot("scene");
+  ASSERT_EQ(actual.height, expected.height);
+  int differing = 0;
+  for (std::size_t i = 0; i < actual.pixels.size(); ++i)
+    differing += actual.pixels[i] != expected.pixels[i];
+  EXPECT_EQ(differing, 0) << "pixels differ from " << golden;
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The dialog boxes: the exit confirmation, the transfer notice, the
+// message box and the start-up report.
+#include "toolkit/dialogs.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "gfx/mouse.h"
+#include "graphics_fixture.h"
+#include "text/crt.h"
+#include "toolkit/design_space.h"
+#include "toolkit/panel.h"
+
+namespace {
+
+using kit_test::GraphicsTest;
+
+class DialogsTest : public GraphicsTest {
+ protected:
+  // A screen for the boxes to cover: the frame and a panel across the
+  // middle.
+  void SetUp() override {
+    GraphicsTest::SetUp();
+    tiva::DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
+    tiva::DrawPanel(tiva::ScaleX(100), tiva::ScaleY(120), tiva::ScaleX(540), tiva::ScaleY(220), 4,
+                    tiva::OutBold, true, 9);
+  }
+  // A pixel of the box's face, clear of its lines and bolts.
+  int BoxFace() const { return graph::GetPixel(tiva::ScaleX(200), tiva::ScaleY(176)); }
+  int face_colour() const { return two_colour() ? 1 : 12; }
+  // The width of what is drawn on the box's line at design y.
+  int LineWidth(int design_y) const {
+    const int y = tiva::ScaleY(design_y);
+    int first = -1, last = -1;
+    for (int x = tiva::ScaleX(215); x <= tiva::ScaleX(425); ++x)
+      if (graph::GetPixel(x, y) != face_colour() || graph::GetPixel(x, y - 1) != face_colour()) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    return first < 0 ? 0 : last - first + 1;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Adapters, DialogsTest, ::testing::Values("EGA", "CGA"));
+
+TEST_P(DialogsTest, DeclinedExitPutsTheScreenBack) {
+  const auto before = Snapshot();
+  for (const unsigned char answer :
+       std::initializer_list<unsigned char>{'n', 'N', crt::key::kEsc}) {
+    SCOPED_TRACE(::testing::Message() << "answer " << int{answer});
+    int box_face = -1;
+    keys.on_pump = [&] { box_face = BoxFace(); };
+    keys.type(dos::NowMs() + 100, 'x');  // other keys are ignored
+    keys.extended(dos::NowMs() + 200, crt::key::kF10);
+    keys.extended(dos::NowMs() + 250, 'Y');  // an extended key whose code reads as "Y"
+    keys.type(dos::NowMs() + 300, answer);
+    tiva::Exit_on_F10();
+    keys.on_pump = nullptr;
+    EXPECT_EQ(box_face, face_colour());
+    EXPECT_EQ(Snapshot(), before);
+  }
+}
+
+TEST_P(DialogsTest, ConfirmedExitEndsWithCode0) {
+  for (const unsigned char answer :
+       std::initializer_list<unsigned char>{'y', 'Y', crt::key::kEnter}) {
+    SCOPED_TRACE(::testing::Message() << "answer " << int{answer});
+    EXPECT_EXIT(
+        {
+          keys.type(dos::NowMs() + 100, answer);
+          tiva::Exit_on_F10();
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
+}
+
+TEST_P(DialogsTest, ExitQuestionNamesTheProgramOfTheEdition) {
+  int tiva_line = 0, tiva_m_line = 0;
+  keys.on_pump = [&] { tiva_line = LineWidth(168); };
+  keys.type(dos::NowMs() + 100, 'n');
+  tiva::Exit_on_F10();
+  tiva::SelectEdition(tiva::kTivaM);
+  keys.on_pump = [&] { tiva_m_line = LineWidth(168); };
+  keys.type(dos::NowMs() + 100, 'n');
+  tiva::Exit_on_F10();
+  // "выйти из ТИВА ?" has 15 characters, "выйти из программы ?" 20.
+  EXPECT_GT(tiva_line, 14 * 8);
+  EXPECT_LE(tiva_line, 15 * 8);
+  EXPECT_GT(tiva_m_line, 19 * 8);
+  EXPECT_LE(tiva_m_line, 20 * 8);
+}
+
+TEST_P(DialogsTest, ExitBoxPutsThePointerBack) {
+  tiva::SelectEdition(tiva::kTivaM);
+  mouse::MoveTo(100, 60);
+  keys.type(dos::NowMs() + 100, 'n');
+  tiva::Exit_on_F10();
+  int x = 0, y = 0, buttons = 0;
+  mouse::Read(x, y, buttons);
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 60);
+}
+
+TEST_P(DialogsTest, StopShowsItsMessageForTheEditionsTime) {
+  for (const tiva::Edition* edition : {&tiva::kTiva, &tiva::kTivaM}) {
+    SCOPED_TRACE(edition->program);
+    tiva::SelectEdition(*edition);
+    const auto before = Snapshot();
+    int box_face = -1, message = 0;
+    keys.on_idle = [&] {
+      box_face = BoxFace();
+      message = LineWidth(168);
+    };
+    const std::int64_t start = dos::NowMs();
+    tiva::Stop("No file");
+    keys.on_idle = nullptr;
+    EXPECT_EQ(dos::NowMs() - start, edition->stop_ms);
+    EXPECT_EQ(box_face, face_colour());
+    EXPECT_GT(message, 6 * 8);
+    EXPECT_EQ(Snapshot(), before);
+  }
+}
+
+TEST_P(DialogsTest, SendInfoStaysAndStopRestoresIt) {
+  tiva::Send_Info();
+  EXPECT_EQ(BoxFace(), face_colour());
+  EXPECT_GT(LineWidth(150), 0);
+  const auto notice = Snapshot();
+  tiva::Stop("Send failed");
+  EXPECT_EQ(Snapshot(), notice);
+}
+
+TEST(Abort, ReportsTheDriverAndEndsWithCode1) {
+  EXPECT_EXIT(
+      {
+        ::dup2(2, 1);  // the report goes to standard output
+        tiva::Abort("EGA/VGA");
+      },
+      ::testing::ExitedWithCode(1), "^EGA/VGA: .+\n$");
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#pragma once
+// Tests that draw: graphics started on the headless screen of the adapter
+// given (EGA for the colour rendering, CGA and HERC for the two-colour
+// one), the console's graphics settings in force, and a console device
+// whose keys come at set times of a virtual clock.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include "dos/clock.h"
+#include "gfx/graph.h"
+#include "text/console_device.h"
+#include "text/keyboard.h"
+#include "toolkit/edition.h"
+#include "toolkit/state.h"
+
+namespace kit_test {
+
+// Keys released when the virtual clock reaches their time. A wait for a
+// key moves the clock on to the next one; with none left the input ends.
+class TimedKeys : public crt::ConsoleDevice {
+ public:
+  void at(std::int64_t ms, crt::Key key) { keys_.push_back({ms, key}); }
+  void type(std::int64_t ms, unsigned char ch) { at(ms, {ch, 0}); }
+  void extended(std::int64_t ms, unsigned char code) { at(ms, {0, code}); }
+  // Called on every look at the keyboard and on every delay, to watch
+  // the screen meanwhile.
+  std::function<void()> on_pump;
+  std::function<void()> on_idle;
+
+  bool pump(int timeout_ms) override {
+    if (on_pump) on_pump();
+    if (crt::QueuedKeys() > 0) return true;
+    if (keys_.empty()) return timeout_ms >= 0;  // a wait for a key that will never come ends
+    if (timeout_ms < 0 && dos::NowMs() < keys_.front().at_ms)
+      dos::AdvanceVirtualClock(keys_.front().at_ms - dos::NowMs());
+    if (dos::NowMs() >= keys_.front().at_ms) {
+      crt::PushKey(keys_.front().key);
+      keys_.pop_front();
+    }
+    return true;
+  }
+  void text_written(std::string_view) override {}
+  void idle(int ms) override {
+    if (on_idle) on_idle();
+    dos::AdvanceVirtualClock(ms);
+  }
+
+ private:
+  struct Timed {
+    std::int64_t at_ms;
+    crt::Key key;
+  };
+  std::deque<Timed> keys_;
+};
+
+class GraphicsTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    ::setenv("TIVA_CLOCK", "virtual", 0);
+    ::setenv("TIVA_DISPLAY", "headless", 1);
+    ::setenv("TIVA_ADAPTER", GetParam(), 1);
+    ASSERT_TRUE(dos::ClockIsVirtual());
+    tiva::ResetState();
+    tiva::SelectEdition(tiva::kTiva);
+    int driver = graph::Detect, mode = 0;
+    graph::DetectGraph(driver, mode);
+    if (driver == graph::VGA) {
+      driver = graph::EGA;
+      mode = graph::EGAHi;
+    }
+    graph::InitGraph(driver, mode, "");
+    ASSERT_EQ(graph::GraphResult(), graph::grOk);
+    tiva::state.D = driver;
+    tiva::state.M = mode;
+    graph::SetTextJustify(graph::CenterText, graph::CenterText);
+    crt::FlushKeyboard();
+    previous_device_ = crt::SetDevice(&keys);
+  }
+  void TearDown() override {
+    crt::SetDevice(previous_device_);
+    graph::CloseGraph();
+  }
+
+  bool two_colour() const { return tiva::state.M == 0 || tiva::state.M == 4; }
+  // White as the screen shows it: 15, or 1 in the two-colour modes.
+  int white() const { return two_colour() ? 1 : 15; }
+
+  // Every pixel of the active page.
+  static std::vector<std::uint8_t> Snapshot() {
+    std::vector<std::uint8_t> pixels;
+    for (int y = 0; y <= graph::GetMaxY(); ++y)
+      for (int x = 0; x <= graph::GetMaxX(); ++x)
+        pixels.push_back(static_cast<std::uint8_t>(graph::GetPixel(x, y)));
+    return pixels;
+  }
+
+  TimedKeys keys;
+
+ private:
+  crt::ConsoleDevice* previous_device_ = nullptr;
+};
+
+inline const char* const kColour[] = {"EGA"};
+inline const char* const kTwoColour[] = {"CGA", "HERC"};
+inline const char* const kEveryAdapter[] = {"EGA", "CGA", "HERC"};
+
+}  // namespace kit_test

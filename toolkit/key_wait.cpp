@@ -1,0 +1,52 @@
+#include "toolkit/key_wait.h"
+
+#include "dos/clock.h"
+#include "text/crt.h"
+#include "text/keyboard.h"
+#include "toolkit/edition.h"
+#include "toolkit/state.h"
+
+namespace tiva {
+
+namespace {
+
+// Between two looks at the keyboard the wait rests this long, so that an
+// idle console does not keep a processor busy. It is far below the
+// second the screen saver's start is measured in.
+constexpr unsigned kPollRestMs = 5;
+
+}  // namespace
+
+std::int32_t Time() {
+  std::uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;
+  dos::GetTime(hour, minute, second, hundredths);
+  return static_cast<std::int32_t>(hour) * 3600 + minute * 60 + second;
+}
+
+void Waiting() {
+  while (!crt::KeyPressed()) {
+    // A delay of 0 would start the saver at once in every wait and swallow
+    // every key; like a negative one it means no saver.
+    if (state.TimeDelay > 0 && Time() - state.OldTime == state.TimeDelay) {
+      StarScreen();
+      state.QuitStar = true;
+    } else {
+      crt::Delay(kPollRestMs);
+    }
+  }
+}
+
+void KillBuf() {
+  crt::FlushKeyboard();
+}
+
+unsigned char ReadConsoleKey() {
+  if (!edition().screen_saver) return static_cast<unsigned char>(crt::ReadKey());
+  state.OldTime = Time();
+  state.QuitStar = false;
+  Waiting();
+  const auto key = static_cast<unsigned char>(crt::ReadKey());
+  return state.QuitStar ? kSwallowedKey : key;
+}
+
+}  // namespace tiva

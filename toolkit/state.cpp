@@ -1,0 +1,12 @@
+#include "toolkit/state.h"
+
+namespace tiva {
+
+ConsoleState state;
+ConsoleFiles files;
+
+void ResetState() {
+  state = ConsoleState{};
+}
+
+}  // namespace tiva
