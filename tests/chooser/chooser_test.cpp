@@ -1,6 +1,8 @@
 // The chooser's transitions: a screen's menu, the keys typed, and the
 // console state that results, in both editions.
 
+#include "toolkit/chooser/chooser.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -9,7 +11,6 @@
 
 #include "gfx/graph.h"
 #include "text/keyboard.h"
-#include "toolkit/chooser/chooser.h"
 #include "toolkit/graphics_fixture.h"
 #include "toolkit/state.h"
 
@@ -73,9 +74,8 @@ class Chooser : public kit_test::GraphicsTest {
         keys.type(at, word[0]);
       } else {
         const std::pair<const char*, unsigned char> named[] = {
-            {"Up", key::kUp},     {"Down", key::kDown}, {"Left", key::kLeft},
-            {"Right", key::kRight}, {"Ins", key::kIns}, {"Home", key::kHome},
-            {"F10", key::kF10}};
+            {"Up", key::kUp},   {"Down", key::kDown}, {"Left", key::kLeft}, {"Right", key::kRight},
+            {"Ins", key::kIns}, {"Home", key::kHome}, {"F10", key::kF10}};
         bool found = false;
         for (const auto& [name, code] : named)
           if (word == name) {
@@ -133,8 +133,12 @@ TEST_P(ChooserOnEga, BuiltInEdition) {
       {"R Space Enter", 1, kProblems, 2, {1, 2}, {}},
       {"Enter", 1, kProblems, 2, {}, {}},
       {"Right Right Right Right Right Right Enter Esc", 1, kProblems, 0, {}, {}},
-      {"Right Right Right Right Right Right Right Right Right Ins Enter", 1, kProblems, 2,
-       {13}, {}},
+      {"Right Right Right Right Right Right Right Right Right Ins Enter",
+       1,
+       kProblems,
+       2,
+       {13},
+       {}},
       {"Esc", 1, kProblems, 0, {}, {}},
       {"Ins Down Ins Enter", 2, kSections, 3, {}, {1, 3}},
       {"Esc", 2, kSections, 1, {}, {}},
@@ -194,7 +198,7 @@ TEST_P(ChooserOnEga, ArrowMovesAreBoundedAndContainmentIsStrict) {
     int NumProc;  // after the keys, on the section screen (2)
     int x, y;     // the tip afterwards, design units on the 640 × 350 screen
   } moves[] = {
-      {"Up Enter", {200, 440, 40, 60, 30, 8, 320, 45}, 3, 320, 45},  // 45 − 30 < 30: refused
+      {"Up Enter", {200, 440, 40, 60, 30, 8, 320, 45}, 3, 320, 45},      // 45 − 30 < 30: refused
       {"Up Enter Esc", {200, 440, 40, 60, 30, 8, 320, 70}, 1, 320, 40},  // on the edge: no button
       {"Enter Esc", {220, 420, 100, 120, 30, 3, 220, 110}, 1, 220, 110},
       {"Left Left Left Left Left Left Left Left Left Left Left Esc", kSections, 1, 50, 50},

@@ -17,6 +17,8 @@ using namespace rtl::literals;
 const std::string kConfig =
     std::string("USERKOL=12\r\nSUBJECT=Русский язык\r\nAUTHOR=School 57, 2024\r\n"_cp) +
     "PATH=F:\\CLASS\\PC00\r\nTIME=300\r\n";
+// tiva_m cannot show its topic menu without its topic list.
+const std::string kTopicList = std::string("Линейные алгоритмы\r\n"_cp);
 
 class ConsoleRunTest : public kit_test::ConsoleRun,
                        public ::testing::WithParamInterface<const char*> {
@@ -24,6 +26,7 @@ class ConsoleRunTest : public kit_test::ConsoleRun,
   void SetUp() override {
     ConsoleRun::SetUp();
     put("tiva.cfg", kConfig);
+    put("tema.lst", kTopicList);
   }
   std::string program() const { return GetParam(); }
 };
@@ -105,6 +108,7 @@ TEST_P(ConsoleRunTest, SaverStartsAfterTimeDelayAndItsKeyIsDropped) {
 
 TEST_F(ConsoleRun, TivaMSplashEndsWithAClick) {
   put("tiva.cfg", kConfig);
+  put("tema.lst", kTopicList);
   const auto ran = Run("tiva_m", R"(press left release left F10 "y")");
   EXPECT_EQ(ran.exit_code, 0) << ran.err;
 }
