@@ -44,7 +44,9 @@ void ClearWindow() {
   graph::Bar(22, 22, graph::GetMaxX() - 22, graph::GetMaxY() - 22);
 }
 
-void DrawPage(const MaterialPages& pages) {
+}  // namespace
+
+void DrawMaterialPage(const MaterialPages& pages) {
   ClearWindow();
   graph::SetColor(graph::Black);
   graph::SetTextJustify(graph::LeftText, graph::CenterText);
@@ -53,15 +55,13 @@ void DrawPage(const MaterialPages& pages) {
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
 }
 
-}  // namespace
-
 void crt_ppp() {
   const KeepColourAndFill keep;
   const bool line_scroll = edition().viewer_line_scroll;
   ClearWindow();
   DrawHint(false);
   MaterialPages pages("v0.dan");
-  DrawPage(pages);
+  DrawMaterialPage(pages);
   for (;;) {
     const unsigned char key = ReadConsoleKey();
     if (key == crt::key::kEsc) break;
@@ -84,7 +84,7 @@ void crt_ppp() {
       default:
         continue;
     }
-    DrawPage(pages);
+    DrawMaterialPage(pages);
   }
   pages.close();
   state.NumProc = 3;

@@ -13,6 +13,10 @@ namespace tiva {
 // with Down and Up.
 void crt_ppp();
 
+class MaterialPages;
+// One page of crt_ppp: the window cleared and the page's 21 lines drawn.
+void DrawMaterialPage(const MaterialPages& pages);
+
 // On the 80 × 25 text screen, with a box of key hints in the last three
 // rows. The caller switches to the text screen before and back after. Only
 // NumProc is used.
