@@ -61,8 +61,7 @@ void WaitForKeyWithSaver() {
 }
 
 void WaitForKeyOrClick() {
-  while (!MouseButtonDown() && !crt::KeyPressed()) {
-  }
+  while (!MouseButtonDown() && !crt::KeyPressed()) crt::Delay(kPollRestMs);
   KillBuf();
 }
 

@@ -8,15 +8,6 @@
 
 namespace tiva {
 
-namespace {
-
-// Between two looks at the keyboard the wait rests this long, so that an
-// idle console does not keep a processor busy. It is far below the
-// second the screen saver's start is measured in.
-constexpr unsigned kPollRestMs = 5;
-
-}  // namespace
-
 std::int32_t Time() {
   std::uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;
   dos::GetTime(hour, minute, second, hundredths);

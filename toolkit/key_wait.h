@@ -12,6 +12,11 @@
 
 namespace tiva {
 
+// Between two looks at the keyboard a key wait rests this long, so that
+// an idle console does not keep a processor busy. It is far below the
+// second the screen saver's start is measured in.
+inline constexpr unsigned kPollRestMs = 5;
+
 // Seconds since midnight on the DOS clock, 0 .. 86399.
 std::int32_t Time();
 
