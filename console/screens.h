@@ -14,4 +14,14 @@ using ScreenProc = void (*)();
 // NumProc -> screen procedure, for every screen of this build.
 const std::map<int, ScreenProc>& ScreenTable();
 
+void m0_tiv();        // 0: the topic menu
+void m1_tiv();        // 1: the problem menu of the chosen topic
+void m2_tiv();        // 2: the content-section menu
+void m3_tiv();        // 3: the output-mode menu
+void m4_tiv();        // 4: the entry of the first page number
+void m5_tiv();        // 5: whether to insert the section titles
+void ShowOnScreen();  // 6: assemble and show on the screen
+void PrintOut();      // 7: assemble and print
+void m40_tiv();       // 8: whether to number the pages
+
 }  // namespace tiva

@@ -1,0 +1,57 @@
+// The topic menu: the nine built-in topics, or the list in "tema.lst".
+
+#include <algorithm>
+
+#include "console/caption_list.h"
+#include "console/console.h"
+#include "console/screens.h"
+#include "core/cp866.h"
+#include "core/runtime_error.h"
+#include "gfx/graph.h"
+#include "toolkit/chooser/chooser.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/edition.h"
+#include "toolkit/state.h"
+
+namespace tiva {
+namespace {
+using namespace rtl::literals;
+
+constexpr std::string_view kTitle = "Выбеpите одну тему"_cp;
+constexpr std::string_view kHint = "Enter-переход в следующее меню      Esc-выход"_cp;
+
+constexpr std::string_view kBuiltInTopics[] = {
+    "Линейные алгоритмы"_cp, "Разветвляющиеся алгоритмы"_cp, "Циклы с параметром"_cp,
+    "Цикл с условием"_cp,    "Одномерные массивы"_cp,        "Двумерные массивы"_cp,
+    "Инженерные задачи"_cp,  "Экономические задачи"_cp,      "Обучающие программы"_cp,
+};
+
+// Reads the topic list into NameOfTema; without the file the console
+// cannot go on and ends.
+int ReadTopicList() {
+  dos::TextFile list("tema.lst");
+  if (list.try_reset() != 0) {
+    Stop("Нет файла tema.lst"_cp);
+    graph::CloseGraph();
+    rtl::Halt(1);
+  }
+  return std::min(ReadCaptions(list, state.NameOfTema), kListButtons);
+}
+
+}  // namespace
+
+void m0_tiv() {
+  if (!edition().topics_from_file) {
+    for (int k = 1; k <= 9; ++k) state.NameOfTema[k] = kBuiltInTopics[k - 1];
+    ClearWorkArea();
+    Menu(kTitle, kHint, 200, 440, 30, 50, 30, 9, 320, 39);
+  } else {
+    const int n = ReadTopicList();
+    const ListLayout l = LayOutList(n);
+    ClearWorkArea();
+    Menu(kTitle, kHint, l.LX1, l.RX1, l.LX2, l.RX2, l.MInter, n, l.MX_Arr, l.MY_Arr);
+  }
+  state.Num_Reg = 0;
+}
+
+}  // namespace tiva

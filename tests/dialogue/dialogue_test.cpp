@@ -1,0 +1,147 @@
+// Whole dialogues of both console editions on the headless screen, over
+// the demo bank: from the topic menu to the material on the screen and
+// back to the output-mode menu with the selection kept.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "console/console_run.h"
+#include "core/cp866.h"
+
+namespace {
+
+using namespace rtl::literals;
+namespace fs = std::filesystem;
+
+std::string ReadUtf8AsDos(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string dos;
+  for (char c : rtl::to_cp866(text)) {
+    if (c == '\n') dos += '\r';
+    dos += c;
+  }
+  return dos;
+}
+
+struct Edition {
+  const char* program;
+  // From the splash screen to the section menu: a topic and its problems 1
+  // and 2 marked, on the EGA and on the CGA screen, whose arrow steps are
+  // shorter.
+  const char* to_sections_ega;
+  const char* to_sections_cga;
+  const char* topic;
+};
+
+// tiva: topic 1 under the arrow. tiva_m: nine topics with the arrow right
+// of the column, on topic 5; three problems with the arrow low and right.
+const Edition kEditions[] = {
+    {"tiva", R"("x" Enter Ins Ins Enter)", R"("x" Enter Ins Ins Enter)", "1"},
+    {"tiva_m", R"("x" Left Left Enter Left Up Up Up Up Ins Ins Enter)",
+     R"("x" Left Left Enter Left Left Up Up Up Up Ins Ins Enter)", "5"},
+};
+// Seven sections marked, and Enter on the eighth (which tiva_m marks too).
+constexpr const char* kSections = " Ins Ins Ins Ins Ins Ins Ins Enter";
+
+class Dialogue : public kit_test::ConsoleRun, public ::testing::WithParamInterface<Edition> {
+ protected:
+  void SetUp() override {
+    ConsoleRun::SetUp();
+    for (const auto& entry : fs::directory_iterator(KIT_BANK_DIR))
+      fs::copy_file(entry.path(), dir() / entry.path().filename());
+    const fs::path classroom = fs::path(KIT_SOURCE_DIR) / "data" / "classroom";
+    put("tiva.cfg", ReadUtf8AsDos(classroom / "tiva.cfg"));
+    put("tema.lst", ReadUtf8AsDos(classroom / "tema.lst"));
+  }
+  const Edition& edition() const { return GetParam(); }
+  std::string to_output_menu(bool cga = false) const {
+    return std::string(cga ? edition().to_sections_cga : edition().to_sections_ega) + kSections;
+  }
+  // Leaves from the output-mode menu: Home, then Esc on the topic menu.
+  static constexpr const char* kLeave = R"( Home Esc "y")";
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, Dialogue, ::testing::ValuesIn(kEditions),
+                         [](const auto& info) { return std::string(info.param.program); });
+
+TEST_P(Dialogue, ShowsTheMaterialPageByPageAndComesBackWithTheMarksKept) {
+  const std::string keys = to_output_menu() +
+                           " wait 1 shot menu Enter shot page1 PgDn shot page2 PgUp shot again"
+                           " PgUp shot still Esc wait 1 shot back Enter shot second Esc" +
+                           kLeave;
+  const auto ran = Run(edition().program, keys);
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+
+  const std::string material = get("v0.dan");
+  EXPECT_EQ(material.rfind(" \r\n" + std::string(18, ' ') + "1.", 0), 0u) << material;
+  EXPECT_NE(material.find("\r\n \r\n" + std::string(18, ' ') + "2."), std::string::npos);
+  EXPECT_NE(material.find("\r\n   \r\n"), std::string::npos) << "the statement's 3-space line";
+  EXPECT_NE(material.find(std::string(24, ' ') + std::string("Метод решения"_cp)),
+            std::string::npos);
+
+  EXPECT_TRUE(Shot("page1") != Shot("menu"));
+  EXPECT_TRUE(Shot("page2") != Shot("page1"));
+  EXPECT_TRUE(Shot("again") == Shot("page1"));
+  EXPECT_TRUE(Shot("still") == Shot("page1")) << "PgUp on the first page stays there";
+  EXPECT_TRUE(Shot("back") == Shot("menu")) << "back on the output-mode menu";
+  EXPECT_TRUE(Shot("second") == Shot("page1")) << "the same marks give the same material";
+}
+
+TEST_P(Dialogue, TwoColourScreensShowTheMaterialInTextMode) {
+  const std::string keys = to_output_menu(true) +
+                           " wait 1 shot menu Enter shot page1 PgDn shot page2 Esc wait 1"
+                           " shot back Enter shot again Esc wait 1 shot back2" +
+                           kLeave;
+  const auto ran = Run(edition().program, keys, "CGA");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  // The text screen echoes to standard output.
+  EXPECT_NE(ran.out.find("│       PgDn - след.стр.       PgUp - пред.стр.         Esc - выход"),
+            std::string::npos)
+      << ran.out;
+  EXPECT_NE(ran.out.find(std::string(18, ' ') + "1."), std::string::npos);
+  // The text page is 80 × 25 cells of 8 × 16 pixels; the menu is 640 × 200.
+  EXPECT_TRUE(Shot("page1").size() != Shot("menu").size());
+  EXPECT_TRUE(Shot("page2") != Shot("page1"));
+  EXPECT_TRUE(Shot("again") == Shot("page1"));
+  EXPECT_TRUE(Shot("back").size() == Shot("menu").size()) << "graphics again";
+  EXPECT_TRUE(Shot("back2") == Shot("back"));
+}
+
+TEST_P(Dialogue, MissingBankFileLeavesTheEarlierMaterialAndReturnsToTheMenu) {
+  fs::remove(dir() / ("a" + std::string(edition().topic) + ".txt"));
+  put("v0.dan", "earlier material\r\n");
+  const std::string keys =
+      to_output_menu() + " wait 1 shot menu Enter wait 0.5 shot stop wait 5 shot back" + kLeave;
+  const auto ran = Run(edition().program, keys);
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(get("v0.dan"), "earlier material\r\n");
+  EXPECT_TRUE(Shot("stop") != Shot("menu"));
+  EXPECT_TRUE(Shot("back") == Shot("menu"));
+}
+
+TEST_P(Dialogue, PrinterPathAsksItsQuestionsAndComesBack) {
+  // Printer, "Да" to page numbers, a number, "Hет" to titles; the print
+  // itself is not there yet and the output-mode menu comes back.
+  const std::string keys = to_output_menu() +
+                           " wait 1 shot menu Down Enter Enter \"42\" wait 0.5 shot number Enter"
+                           " Right Enter wait 5 shot back" +
+                           kLeave;
+  const auto ran = Run(edition().program, keys);
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  // The typed number shows in white in the entry box's black field.
+  const auto number = Shot("number");
+  ASSERT_FALSE(number.empty());
+  int white = 0;
+  for (int y = 150; y <= 169; ++y)
+    for (int x = 303; x <= 347; ++x) white += number[2 + (y * 640 + x) * 3] == 0xFF;
+  EXPECT_GT(white, 10);
+  EXPECT_TRUE(Shot("back") == Shot("menu"));
+  EXPECT_TRUE(fs::exists(dir() / "v0.dan"));
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "gfx/graph.h"
+#include "toolkit/bolt.h"
+#include "toolkit/chooser/arrow.h"
+#include "toolkit/chooser/chooser.h"
+#include "toolkit/chooser/menu_layout.h"
+#include "toolkit/design_space.h"
+#include "toolkit/edition.h"
+#include "toolkit/pointer.h"
+#include "toolkit/rendering.h"
+#include "toolkit/state.h"
+
+namespace tiva {
+namespace {
+
+constexpr int kTitleY = 12, kHintY = 339;
+constexpr unsigned kBand = 3;  // the frame's cyan, where the title and hint lines stand
+
+// The screen of the computer numbers shows its buttons and reads its own keys.
+constexpr int kComputerScreen = 15;
+
+}  // namespace
+
+void Menu(std::string_view Up_Name, std::string_view Down_Name, int LX1, int RX1, int LX2, int RX2,
+          int MInter, int NButt, int MX_Arr, int MY_Arr) {
+  const Edition& running = edition();
+  const int centre = ScreenCentreX(), title_y = ScaleY(kTitleY), hint_y = ScaleY(kHintY);
+  PutBoltText(centre, title_y, Up_Name, running.menu_title_letters, kBand);
+  PutBoltText(centre, hint_y, Down_Name, 14, kBand);
+
+  const MenuLayout layout = LayOutMenu(state.NumProc, {LX1, RX1, LX2, RX2, MInter, NButt}, running,
+                                       {graph::GetMaxX() + 1, graph::GetMaxY() + 1});
+  state.Interval = layout.Interval;
+  Button& Our = state.Our;
+  Our.Color_Sym = 0;
+  Our.Color_Bk = 3;
+  Our.Bolted = false;
+  Our.RetCode = 0;
+  for (int i = 1; i <= NButt; ++i) {
+    const ButtonRect& r = layout.Coord[i];
+    state.Coord[i] = r;
+    Our.X1 = r.X1;
+    Our.Y1 = r.Y1;
+    Our.X2 = r.X2;
+    Our.Y2 = r.Y2;
+    Our.Message = (state.NumProc == 0 ? state.NameOfTema[i] : state.NameOfArrow[i]).view();
+    Our.Show();
+  }
+  if (state.NumProc == kComputerScreen) return;
+
+  if (running.mouse) {
+    MouseMove(100, 100);
+    MouseShow();
+  }
+  state.X_Arrow = ScaleX(MX_Arr);
+  state.Y_Arrow = ScaleY(MY_Arr);
+  PlaceArrow();
+  state.Quit = false;
+  Yellow_Arrow(state.Interval, NButt, Our, state.Arrow);
+  if (running.mouse) {
+    MouseMove(800, 600);
+    MouseHide();
+  }
+
+  // The lines go by being drawn again in the band's colour. Two-colour
+  // rendering draws text in the colour of Num_Reg, and the band is white
+  // there: erasing needs white letters.
+  const int16 letters = state.Num_Reg;
+  if (TwoColour()) state.Num_Reg = 1;
+  PutBoltText(centre, title_y, Up_Name, kBand, kBand);
+  PutBoltText(centre, hint_y, Down_Name, kBand, kBand);
+  state.Num_Reg = letters;
+}
+
+}  // namespace tiva

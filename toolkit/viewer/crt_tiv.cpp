@@ -1,0 +1,58 @@
+#include "core/cp866.h"
+#include "text/console_io.h"
+#include "text/crt.h"
+#include "text/keyboard.h"
+#include "toolkit/viewer/material_pages.h"
+#include "toolkit/viewer/viewers.h"
+
+namespace tiva {
+namespace {
+using namespace rtl::literals;
+
+constexpr std::string_view kBoxTop =
+    "┌────────────────────────────────────────────────────────────────────────────┐"_cp;
+constexpr std::string_view kBoxKeys =
+    "│       PgDn - след.стр.       PgUp - пред.стр.         Esc - выход          │"_cp;
+constexpr std::string_view kBoxBottom =
+    "└────────────────────────────────────────────────────────────────────────────┘"_cp;
+
+void DrawPage(const MaterialPages& pages) {
+  crt::ClrScr();
+  for (const std::string& line : pages.lines()) crt::WriteLn(line);
+}
+
+}  // namespace
+
+void crt_tiv(rtl::String& /*t0*/, mas& /*z0*/, mas1& /*s0*/, int16& NumProc) {
+  crt::Window(1, 1, 80, 25);
+  crt::ClrScr();
+  // The box fills the last three rows without scrolling the screen.
+  crt::Window(1, 23, 80, 25);
+  crt::WriteLn(kBoxTop);
+  crt::WriteLn(kBoxKeys);
+  crt::Write(kBoxBottom);
+  crt::Window(1, 1, 80, 22);
+
+  MaterialPages pages("v0.dan");
+  DrawPage(pages);
+  for (;;) {
+    // Every key but Esc is taken as the start of an extended key.
+    if (static_cast<unsigned char>(crt::ReadKey()) == crt::key::kEsc) break;
+    const auto code = static_cast<unsigned char>(crt::ReadKey());
+    if (code == crt::key::kPgDn)
+      pages.next_page();
+    else if (code == crt::key::kPgUp)
+      pages.previous_page();
+    else
+      pages.same_page();
+    DrawPage(pages);
+    if (code == crt::key::kEsc) break;
+  }
+  pages.close();
+  NumProc = 3;
+  state.ch1 = '0';
+  crt::Window(1, 1, 80, 25);
+  crt::ClrScr();
+}
+
+}  // namespace tiva

@@ -1,0 +1,25 @@
+#pragma once
+// The material viewers: the material file "v0.dan" of the current
+// directory, 21 lines a page, PgDn and PgUp page forward and back, Esc
+// ends with NumProc = 3 (back to the output-mode menu).
+
+#include "core/short_string.h"
+#include "toolkit/state.h"
+
+namespace tiva {
+
+// On the graphics screen, inside the console's frame, with the key hint in
+// the frame's bottom band. The mouse edition also scrolls by single lines
+// with Down and Up.
+void crt_ppp();
+
+class MaterialPages;
+// One page of crt_ppp: the window cleared and the page's 21 lines drawn.
+void DrawMaterialPage(const MaterialPages& pages);
+
+// On the 80 × 25 text screen, with a box of key hints in the last three
+// rows. The caller switches to the text screen before and back after. Only
+// NumProc is used.
+void crt_tiv(rtl::String& t0, mas& z0, mas1& s0, int16& NumProc);
+
+}  // namespace tiva
