@@ -12,6 +12,7 @@
 #include "dos/random.h"
 #include "quiz_file.h"
 #include "quiz_key.h"
+#include "quiz_settings.h"
 #include "text/console_io.h"
 #include "text/crt.h"
 
@@ -58,7 +59,7 @@ rtl::Array<int, 1, kSlots> ShuffledOrder(int n) {
 
 // Shows the question until it gets an answer of 1, 2, 3 or the master
 // answer; returns whether that answer is right.
-bool Ask(const quiz::Question& question, int key_mode) {
+bool Ask(const quiz::Question& question, int key_mode, std::uint16_t master_answer) {
   for (;;) {
     crt::ClrScr();
     crt::WriteLn(question.text);
@@ -67,7 +68,7 @@ bool Ask(const quiz::Question& question, int key_mode) {
     crt::WriteLn("OTBET... (1/2/3)");
     std::uint16_t answer = 0;
     crt::ReadLn(answer);
-    if (answer == quiz::kMasterAnswer) return true;
+    if (answer == master_answer) return true;
     if (answer >= 1 && answer <= quiz::kAnswers)
       return quiz::AnswerKey(key_mode, answer) == question.key;
   }
@@ -95,6 +96,7 @@ void WaitForKey(char wanted) {
 }  // namespace
 
 int main() {
+  const quiz::Secrets secrets = quiz::ReadSecrets();
   crt::ClrScr();
   const quiz::TestFile test = LoadTestFile();
   const int n = test.count;
@@ -103,15 +105,15 @@ int main() {
   const auto order = ShuffledOrder(n);
   int score = 0;
   for (int turn = 1; turn <= n; ++turn)
-    if (Ask(test.slots[order[turn] - 1], test.key_mode)) ++score;
+    if (Ask(test.slots[order[turn] - 1], test.key_mode, secrets.master_answer)) ++score;
 
   dos::Randomize();
   crt::ClrScr();
   crt::WriteLn("   OK...");
   PlayEndTune();
 
-  WaitForKey(quiz::kResultCodeFirst);
-  WaitForKey(quiz::kResultCodeSecond);
+  WaitForKey(secrets.result_code_first);
+  WaitForKey(secrets.result_code_second);
   crt::GotoXY(30, 10);
   crt::Write(score, "/", n, "     ", dos::fmt_real(score * (100.0 / n), 5, 0), "%");
 

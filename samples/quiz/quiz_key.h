@@ -1,8 +1,8 @@
 #pragma once
 // The secrets of the quiz, kept in one place for the quiz and for the tool
 // that writes its test files: the key formulas turning an answer number into
-// the scrambled key stored in "Test.tst", the master answer and the two keys
-// of the result code.
+// the scrambled key stored in "Test.tst", and the values the master answer
+// and the result code have unless their settings say otherwise.
 
 #include <cstdint>
 
@@ -26,12 +26,13 @@ constexpr std::uint16_t AnswerKey(int key_mode, std::uint16_t a) {
 
 inline constexpr int kKeyModes = 3;
 
-// Typed instead of 1, 2 or 3, this number counts as a right answer to any
-// question.
-inline constexpr std::uint16_t kMasterAnswer = 40718;
-
-// The result is shown once these two keys have been pressed in this order.
-inline constexpr char kResultCodeFirst = '7';
-inline constexpr char kResultCodeSecond = '3';
+// The teacher's two secrets are settings (quiz_settings.h); these are the
+// values they have when the settings are not given.
+// Typed instead of 1, 2 or 3, the master answer counts as a right answer
+// to any question.
+inline constexpr std::uint16_t kDefaultMasterAnswer = 40718;
+// The result is shown once the two keys of the result code have been
+// pressed in their order.
+inline constexpr char kDefaultResultCode[] = "73";
 
 }  // namespace quiz

@@ -34,8 +34,8 @@ std::string TestFileBytes(int key_mode, const std::vector<int>& rights) {
   return std::string(bytes.begin(), bytes.end());
 }
 
-const std::string kMaster = std::to_string(quiz::kMasterAnswer);
-const std::string kResultCode = {quiz::kResultCodeFirst, quiz::kResultCodeSecond};
+const std::string kMaster = std::to_string(quiz::kDefaultMasterAnswer);
+const std::string kResultCode = {quiz::kDefaultResultCode[0], quiz::kDefaultResultCode[1]};
 
 // The keys after the last answer: the result code, then one to end.
 const std::string kAfterAnswers = kResultCode + " ";
@@ -115,11 +115,33 @@ TEST(Quiz, AsksAgainAfterAnyOtherNumber) {
   EXPECT_EQ(run.out, Screen(1) + Screen(1) + Screen(1) + Screen(1) + "   OK...\n1/1       100%");
 }
 
+TEST(Quiz, TheTeachersSecretsComeFromSettings) {
+  ScratchDir dir;
+  dir.write("Test.tst", TestFileBytes(0, {1, 2}));  // two questions are asked in file order
+  const std::map<std::string, std::string> own = {{"TIVA_QUIZ_MASTER", "12345"},
+                                                  {"TIVA_QUIZ_CODE", "19"}};
+  // The class's own master answer counts; the usual one is only a number
+  // to ask again after, and the wrong 1 is judged. Only the own code shows
+  // the result.
+  auto run = RunProgram("quiz", dir.path(), "12345\n" + kMaster + "\n1\n19 ", own);
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out.substr(run.out.rfind("OK...")), "OK...\n1/2        50%");
+
+  const std::pair<const char*, const char*> bad[] = {{"TIVA_QUIZ_MASTER", "70000"},
+                                                     {"TIVA_QUIZ_MASTER", "12a"},
+                                                     {"TIVA_QUIZ_CODE", "7"}};
+  for (const auto& [name, value] : bad) {
+    run = RunProgram("quiz", dir.path(), "", {{name, value}});
+    EXPECT_EQ(run.exit_code, 1) << name << "=" << value;
+    EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
+  }
+}
+
 TEST(Quiz, WaitsForTheResultCodeInItsOrder) {
   ScratchDir dir;
   dir.write("Test.tst", TestFileBytes(1, {2}));
   const std::string before_code = Screen(1) + "   OK...\n";
-  const std::string first(1, quiz::kResultCodeFirst), second(1, quiz::kResultCodeSecond);
+  const std::string first(1, quiz::kDefaultResultCode[0]), second(1, quiz::kDefaultResultCode[1]);
 
   auto run = RunProgram("quiz", dir.path(), "2\n" + second + "x" + first + "5" + second + " ");
   EXPECT_EQ(run.exit_code, 0) << run.err;

@@ -124,7 +124,7 @@ TEST(QuizKeys, EveryModeGivesTheThreeAnswersDifferentKeys) {
     EXPECT_NE(quiz::AnswerKey(mode, 1), quiz::AnswerKey(mode, 2)) << mode;
     EXPECT_NE(quiz::AnswerKey(mode, 1), quiz::AnswerKey(mode, 3)) << mode;
     EXPECT_NE(quiz::AnswerKey(mode, 2), quiz::AnswerKey(mode, 3)) << mode;
-    EXPECT_NE(quiz::AnswerKey(mode, 1), quiz::kMasterAnswer) << mode;
+    EXPECT_NE(quiz::AnswerKey(mode, 1), quiz::kDefaultMasterAnswer) << mode;
   }
 }
 
