@@ -4,18 +4,16 @@
 
 #include "console/console.h"
 #include "console/screens.h"
-#include "core/cp866.h"
 #include "gfx/graph.h"
 #include "text/crt.h"
-#include "toolkit/dialogs.h"
 #include "toolkit/material/crt_prr.h"
 #include "toolkit/panel.h"
+#include "toolkit/printer/printers.h"
 #include "toolkit/state.h"
 #include "toolkit/viewer/viewers.h"
 
 namespace tiva {
 namespace {
-using namespace rtl::literals;
 
 constexpr int kOutputMenu = 3;
 
@@ -23,6 +21,14 @@ constexpr int kOutputMenu = 3;
 bool AssembleForOutput() {
   crt_prr("v0.dan");
   return state.NumProc != kOutputMenu;
+}
+
+// The two-colour adapters show and print the material on the text screen;
+// afterwards the graphics screen comes back with its settings and frame.
+void BackToGraphics() {
+  graph::SetGraphMode(graph::GetGraphMode());
+  SetConsoleGraphics();
+  DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
 }
 
 }  // namespace
@@ -34,22 +40,24 @@ void ShowOnScreen() {
     ClearWorkArea();
     return;
   }
-  // The two-colour adapters show the material on the text screen.
   graph::RestoreCrtMode();
   crt::TextColor(15);
   crt::TextBackground(0);
   crt_tiv(state.t0, state.z0, state.s0, state.NumProc);
-  graph::SetGraphMode(graph::GetGraphMode());
-  SetConsoleGraphics();
-  DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
+  BackToGraphics();
 }
 
-// The printers come with the printing; until then the material is
-// assembled and the console says that it cannot print yet.
 void PrintOut() {
   if (!AssembleForOutput()) return;
-  Stop("Печать пока недоступна"_cp);
-  state.NumProc = kOutputMenu;
+  if (state.D == graph::EGA) {
+    pof_ppp();
+    return;
+  }
+  graph::RestoreCrtMode();
+  crt::TextBackground(0);
+  crt::TextColor(15);
+  pof_tiv(state.t0, state.z0, state.s0, state.NumProc, state.Num_Of_List);
+  BackToGraphics();
 }
 
 }  // namespace tiva

@@ -16,13 +16,16 @@ namespace kit_test {
 
 class ConsoleRun : public TempDir {
  protected:
-  Ran Run(const std::string& program, const std::string& keys, const std::string& adapter = "EGA") {
+  // `settings` are further settings of the run, such as the printer's.
+  Ran Run(const std::string& program, const std::string& keys, const std::string& adapter = "EGA",
+          const std::vector<std::pair<std::string, std::string>>& settings = {}) {
     RunOptions options;
     options.env = {{"TIVA_DISPLAY", "headless"},
                    {"TIVA_CLOCK", "virtual"},
                    {"TIVA_ADAPTER", adapter},
                    {"TIVA_KEYS", keys},
                    {"TIVA_SCREENSHOTS", dir().string()}};
+    options.env.insert(options.env.end(), settings.begin(), settings.end());
     return RunProgram(BinPath(program), {}, options);
   }
   // The pixels of a screenshot, RGB; empty when it cannot be read.
@@ -39,6 +42,24 @@ class ConsoleRun : public TempDir {
   }
   std::vector<std::uint8_t> Shot(const std::string& name) {
     return Pixels((dir() / (name + ".png")).string());
+  }
+  // The RGB pixels of the rectangle (x1, y1)-(x2, y2) of a screenshot's
+  // pixels; a failure of the test when the shot does not hold it.
+  static std::vector<std::uint8_t> Area(const std::vector<std::uint8_t>& shot, int x1, int y1,
+                                        int x2, int y2) {
+    std::vector<std::uint8_t> area;
+    const std::size_t width = shot.size() < 2 ? 0 : shot[0] << 8 | shot[1];
+    const std::size_t height = width == 0 ? 0 : (shot.size() - 2) / 3 / width;
+    if (static_cast<std::size_t>(x2) >= width || static_cast<std::size_t>(y2) >= height) {
+      ADD_FAILURE() << "a screenshot of " << width << " x " << height << " has no pixel (" << x2
+                    << ", " << y2 << ")";
+      return area;
+    }
+    for (int y = y1; y <= y2; ++y) {
+      const auto row = shot.begin() + 2 + (y * width + x1) * 3;
+      area.insert(area.end(), row, row + (x2 - x1 + 1) * 3);
+    }
+    return area;
   }
 };
 

@@ -124,24 +124,4 @@ TEST_P(Dialogue, MissingBankFileLeavesTheEarlierMaterialAndReturnsToTheMenu) {
   EXPECT_TRUE(Shot("back") == Shot("menu"));
 }
 
-TEST_P(Dialogue, PrinterPathAsksItsQuestionsAndComesBack) {
-  // Printer, "Да" to page numbers, a number, "Hет" to titles; the print
-  // itself is not there yet and the output-mode menu comes back.
-  const std::string keys = to_output_menu() +
-                           " wait 1 shot menu Down Enter Enter \"42\" wait 0.5 shot number Enter"
-                           " Right Enter wait 5 shot back" +
-                           kLeave;
-  const auto ran = Run(edition().program, keys);
-  ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  // The typed number shows in white in the entry box's black field.
-  const auto number = Shot("number");
-  ASSERT_FALSE(number.empty());
-  int white = 0;
-  for (int y = 150; y <= 169; ++y)
-    for (int x = 303; x <= 347; ++x) white += number[2 + (y * 640 + x) * 3] == 0xFF;
-  EXPECT_GT(white, 10);
-  EXPECT_TRUE(Shot("back") == Shot("menu"));
-  EXPECT_TRUE(fs::exists(dir() / "v0.dan"));
-}
-
 }  // namespace
