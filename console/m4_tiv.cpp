@@ -20,6 +20,7 @@
 #include "toolkit/design_space.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/edition.h"
+#include "toolkit/help/help_page.h"
 #include "toolkit/panel.h"
 #include "toolkit/rendering.h"
 #include "toolkit/state.h"
@@ -71,6 +72,8 @@ void ReadDrawnField() {
     if (key == 0) {
       const auto code = static_cast<unsigned char>(crt::ReadKey());
       if (code == crt::key::kF10) Exit_on_F10();
+      // The number entries share the first help page.
+      if (code == crt::key::kF1 && edition().help_on_f1) Help_Page(0);
       if (code == crt::key::kHome) {
         state.NumProc = 0;
         return;

@@ -1,7 +1,7 @@
 // The keyboard chooser. Each pass reads one key; an extended key's code is
-// acted on (F10, Home, the arrow moves) and then, like a plain character,
-// tested against Enter, Esc, Ins and Space, so a plain capital R toggles
-// like Ins.
+// acted on (F10, Home, the arrow moves, F1 for help) and then, like a
+// plain character, tested against Enter, Esc, Ins and Space, so a plain
+// capital R toggles like Ins.
 
 #include "gfx/graph.h"
 #include "text/crt.h"
@@ -11,6 +11,7 @@
 #include "toolkit/chooser/transitions.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/edition.h"
+#include "toolkit/help/help_page.h"
 #include "toolkit/key_wait.h"
 #include "toolkit/state.h"
 
@@ -75,6 +76,9 @@ void ActOnExtendedKey(unsigned char code, int step) {
       break;
     case crt::key::kRight:
       StepArrow(ArrowStep::kRight, step);
+      break;
+    case crt::key::kF1:
+      if (edition().help_on_f1) Help_Page(state.NumProc);
       break;
     default:
       break;
