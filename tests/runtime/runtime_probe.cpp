@@ -12,6 +12,8 @@
 //   args ...    writes each of its arguments in brackets
 //   exec PROGRAM TAIL   runs PROGRAM with the command tail, then writes
 //               DosError and DosExitCode
+//   screen      a screen to try by hand on a terminal: colours, a window,
+//               the codes of keys pressed until Esc, then a typed line
 //   div | range | badnumber | shortread   stops with that runtime error
 #include <cstdint>
 #include <cstdlib>
@@ -62,6 +64,42 @@ void ShortRead() {
   b.block_read(block, sizeof block);
 }
 
+using namespace rtl::literals;
+
+void TryTheScreen() {
+  crt::TextBackground(1);
+  crt::ClrScr();
+  for (int color = 0; color < 16; ++color) {
+    crt::GotoXY(2 + color * 4, 2);
+    crt::TextColor(color);
+    crt::Write("██ "_cp);
+  }
+  crt::TextColor(14);
+  crt::GotoXY(2, 4);
+  crt::Write("Клавиши (Esc - дальше):"_cp);
+  crt::Window(10, 6, 70, 20);
+  crt::TextBackground(0);
+  crt::TextColor(15);
+  crt::ClrScr();
+  for (;;) {
+    const char ch = crt::ReadKey();
+    if (ch == 27) break;
+    if (ch == 0)
+      crt::WriteLn("extended ", static_cast<int>(static_cast<unsigned char>(crt::ReadKey())));
+    else
+      crt::WriteLn("key ", static_cast<int>(static_cast<unsigned char>(ch)));
+  }
+  crt::Window(1, 1, 80, 25);
+  crt::GotoXY(2, 22);
+  crt::TextBackground(1);
+  crt::TextColor(15);
+  crt::Write("Введите строку: "_cp);
+  const std::string line = crt::ReadLine();
+  crt::GotoXY(2, 23);
+  crt::Write("Строка: ["_cp, line, "]");
+  crt::Write(" WhereX ", crt::WhereX());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +144,7 @@ int main(int argc, char** argv) {
     dos::Exec(rtl::to_cp866(argc > 2 ? argv[2] : ""), rtl::to_cp866(argc > 3 ? argv[3] : ""));
     crt::WriteLn("DosError ", dos::DosError(), " DosExitCode ", dos::DosExitCode());
   }
+  if (command == "screen") TryTheScreen();
   if (command == "div") crt::WriteLn(rtl::Div(7, std::atoi("0")));
   if (command == "range") {
     rtl::Array<int, 1, 24> marks;

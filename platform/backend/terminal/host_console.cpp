@@ -11,6 +11,9 @@
 #include "backend/terminal/host_io.h"
 #include "backend/terminal/pipe_input.h"
 #include "backend/terminal/plain_output.h"
+#include "backend/terminal/terminal_guard.h"
+#include "backend/terminal/terminal_input.h"
+#include "backend/terminal/terminal_output.h"
 #include "core/runtime_error.h"
 #include "dos/clock.h"
 
@@ -28,7 +31,10 @@ class HostConsoleDevice : public ConsoleDevice {
  public:
   HostConsoleDevice(std::unique_ptr<HostInput> input, std::unique_ptr<HostOutput> output)
       : input_(std::move(input)), output_(std::move(output)) {
-    rtl::AddExitHook([this] { output_->present(); });
+    rtl::AddExitHook([this] {
+      output_->present();
+      terminal_guard::Leave();
+    });
   }
 
   bool pump(int timeout_ms) override {
@@ -70,12 +76,21 @@ class HostConsoleDevice : public ConsoleDevice {
   std::unique_ptr<HostOutput> output_;
 };
 
+std::unique_ptr<HostInput> MakeInput() {
+  if (::isatty(STDIN_FILENO)) return std::make_unique<TerminalInput>(STDIN_FILENO);
+  return std::make_unique<PipeInput>(STDIN_FILENO);
+}
+
+std::unique_ptr<HostOutput> MakeOutput() {
+  if (::isatty(STDOUT_FILENO)) return std::make_unique<TerminalOutput>(STDOUT_FILENO);
+  return std::make_unique<PlainOutput>(stdout);
+}
+
 }  // namespace
 
 ConsoleDevice& HostConsole() {
   // Made on first use and never destroyed: exit hooks still use it.
-  static auto* device = new HostConsoleDevice(std::make_unique<PipeInput>(STDIN_FILENO),
-                                              std::make_unique<PlainOutput>(stdout));
+  static auto* device = new HostConsoleDevice(MakeInput(), MakeOutput());
   return *device;
 }
 

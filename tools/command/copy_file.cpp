@@ -1,0 +1,110 @@
+#include "copy_file.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "core/cp866.h"
+#include "dos/dos_path.h"
+
+namespace command {
+namespace fs = std::filesystem;
+namespace {
+
+// The reason a DOS path did not resolve, in the interpreter's words.
+std::string NotFound(std::string_view dos_path, int error) {
+  if (dos_path.size() >= 2 && dos_path[1] == ':') {
+    const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0])));
+    const std::string setting = std::string("TIVA_DRIVE_") + drive;
+    const char* mapped = std::getenv(setting.c_str());
+    if (mapped == nullptr || *mapped == '\0')
+      return "Invalid drive specification - " + std::string(dos_path) + " (drive " + drive +
+             ": is the folder named by " + setting + ", which is not set)";
+  }
+  return (error == 2 ? "File not found - " : "Path not found - ") + std::string(dos_path);
+}
+
+std::string HostError(std::string_view what, const fs::path& path, int error) {
+  return std::string(what) + " " + rtl::to_cp866(path.string()) + ": " +
+         rtl::to_cp866(std::strerror(error));
+}
+
+// Copies `from` to a new temporary file beside `to` and renames it there.
+std::string CopyInto(const fs::path& from, const fs::path& to) {
+  std::FILE* in = std::fopen(from.c_str(), "rb");
+  if (in == nullptr) return HostError("Cannot read", from, errno);
+  std::string temp = (to.parent_path() / ".tiva_command-XXXXXX").string();
+  const int temp_fd = ::mkstemp(temp.data());
+  if (temp_fd < 0) {
+    const int error = errno;
+    std::fclose(in);
+    return HostError("Cannot write in", to.parent_path(), error);
+  }
+  std::FILE* out = ::fdopen(temp_fd, "wb");
+  if (out == nullptr) {
+    const int error = errno;
+    std::fclose(in);
+    ::close(temp_fd);
+    ::unlink(temp.c_str());
+    return HostError("Cannot write", to, error);
+  }
+  std::string failure;
+  char block[65536];
+  while (failure.empty()) {
+    const std::size_t got = std::fread(block, 1, sizeof block, in);
+    if (got == 0) {
+      if (std::ferror(in)) failure = HostError("Cannot read", from, errno);
+      break;
+    }
+    if (std::fwrite(block, 1, got, out) != got) failure = HostError("Cannot write", to, errno);
+  }
+  std::fclose(in);
+  if (std::fclose(out) != 0 && failure.empty()) failure = HostError("Cannot write", to, errno);
+  // A new file gets the usual permissions, not the private ones of mkstemp.
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  ::chmod(temp.c_str(), 0666 & ~mask);
+  if (failure.empty() && std::rename(temp.c_str(), to.c_str()) != 0)
+    failure = HostError("Cannot write", to, errno);
+  if (!failure.empty()) ::unlink(temp.c_str());
+  return failure;
+}
+
+}  // namespace
+
+CopyOutcome CopyFile(std::string_view source, std::string_view destination) {
+  const auto from = dos::ResolvePath(source, dos::PathUse::kExisting);
+  if (from.error != 0) return {false, NotFound(source, from.error)};
+  std::error_code ec;
+  if (fs::is_directory(from.host, ec))
+    return {false, std::string(source) + " is a directory; copy copies one file"};
+
+  const std::string_view to_name = destination.empty() ? "." : destination;
+  fs::path to;
+  const auto existing = dos::ResolvePath(to_name, dos::PathUse::kExisting);
+  if (existing.error == 0 && fs::is_directory(existing.host, ec)) {
+    // Into a directory, under the source's name (an existing name in
+    // another case is reused).
+    const std::string name = rtl::to_cp866(from.host.filename().string());
+    const auto inside = dos::ResolvePath(std::string(to_name) + "\\" + name, dos::PathUse::kCreate);
+    if (inside.error != 0) return {false, NotFound(to_name, inside.error)};
+    to = inside.host;
+  } else {
+    const auto target = dos::ResolvePath(to_name, dos::PathUse::kCreate);
+    if (target.error != 0) return {false, NotFound(to_name, target.error)};
+    to = target.host;
+  }
+  if (fs::exists(to, ec) && fs::equivalent(from.host, to, ec))
+    return {false, "File cannot be copied onto itself - " + std::string(source)};
+  std::string failure = CopyInto(from.host, to);
+  return {failure.empty(), failure};
+}
+
+}  // namespace command

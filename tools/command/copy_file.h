@@ -1,0 +1,21 @@
+#pragma once
+// The interpreter's COPY: one file, found by its DOS path, copied into a
+// directory or onto a file name. The copy is written beside its place
+// under a temporary name and renamed into place, so a reader never sees
+// half a file, and a failed copy leaves the old one as it was.
+
+#include <string>
+#include <string_view>
+
+namespace command {
+
+struct CopyOutcome {
+  bool copied = false;
+  std::string message;  // what went wrong, for the person (CP866); empty on success
+};
+
+// The destination is a directory or a file name; empty means the current
+// directory.
+CopyOutcome CopyFile(std::string_view source, std::string_view destination);
+
+}  // namespace command
