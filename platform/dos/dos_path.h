@@ -1,11 +1,15 @@
 #pragma once
 // DOS paths on the host. The programs build paths such as
-// "F:\CLASS\PC03\v0.dan" or "a1.kat". Backslashes separate components; a drive letter X
-// maps to the host directory in the setting TIVA_DRIVE_X, and a drive with
-// no mapping is not found. Each component is looked up case-insensitively
-// when its exact name does not exist, since DOS names carry no case and
-// files copied from DOS disks come in any case. A file created under a name
-// that exists in another case reuses that file.
+// "F:\CLASS\PC03\v0.dan" or "a1.kat". Backslashes (and slashes) separate
+// components; a drive letter X maps to the host directory in the setting
+// TIVA_DRIVE_X, and a drive with no mapping is not found. A path from the
+// root without a drive ("\v0.dan") starts at the host's root; a path that
+// begins with a slash is a host path, as settings give them. Each component
+// is looked up case-insensitively when its exact name does not exist,
+// since DOS names carry no case and files copied from DOS disks come in
+// any case; Cyrillic letters of the code page count as letters too, and
+// names are UTF-8 on the host. A file created under a name that exists in
+// another case reuses that file.
 
 #include <filesystem>
 #include <optional>

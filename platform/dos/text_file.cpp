@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -204,11 +205,27 @@ void TextFile::skip_line_end() {
   }
 }
 
+std::size_t TextFile::take_text(std::string* into, std::size_t max_chars) {
+  std::size_t taken = 0;
+  const char* stops = device_->is_disk() ? "\r\n\x1A" : "\r\n";
+  while (taken < max_chars && peek() >= 0) {
+    // The characters up to the next line end (or Ctrl-Z) in the buffer, at once.
+    std::size_t end = buffer_.find_first_of(stops, pos_);
+    if (end == std::string::npos) end = buffer_.size();
+    const std::size_t count = std::min(end - pos_, max_chars - taken);
+    if (count == 0) break;
+    if (into != nullptr) into->append(buffer_, pos_, count);
+    pos_ += count;
+    taken += count;
+    after_cr_ = false;
+  }
+  return taken;
+}
+
 std::string TextFile::read_str(std::size_t max_chars) {
   check_input();
   std::string text;
-  for (int c = peek(); text.size() < max_chars && c >= 0 && c != '\r' && c != '\n'; c = peek())
-    text += static_cast<char>(take());
+  take_text(&text, max_chars);
   return text;
 }
 
@@ -220,7 +237,7 @@ std::string TextFile::read_line(std::size_t max_chars) {
 
 void TextFile::skip_line() {
   check_input();
-  for (int c = peek(); c >= 0 && c != '\r' && c != '\n'; c = peek()) take();
+  take_text(nullptr, std::string::npos);
   skip_line_end();
 }
 

@@ -125,6 +125,9 @@ class TextFile {
   int peek();
   int take();
   void skip_line_end();
+  // Takes the characters before the next line end, at most max_chars,
+  // appending them to *into when given; returns how many.
+  std::size_t take_text(std::string* into, std::size_t max_chars);
   void check_input();
   void check_output();
   std::string where() const;  // "line 3" for reports

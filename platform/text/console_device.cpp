@@ -21,21 +21,29 @@ ConsoleDevice*& Current() {
   return current;
 }
 
+// Whether the host's console was ever used. Until then the terminal is
+// left alone entirely (no raw mode, no drawing).
+bool& HostUsed() {
+  static bool used = false;
+  return used;
+}
+
 }  // namespace
 
 ConsoleDevice& Device() {
-  ConsoleDevice* current = Current();
-  if (current != nullptr) return *current;
+  if (ConsoleDevice* current = Current()) return *current;
   // With TIVA_DISPLAY=headless the headless screen stands in for the host's.
   static ConsoleDevice* const headless = backend::ChosenHeadlessScreen();
-  return headless != nullptr ? *headless : HostConsole();
+  if (headless != nullptr) return *headless;
+  HostUsed() = true;
+  return HostConsole();
 }
 
 ConsoleDevice* SetDevice(ConsoleDevice* device) {
   ConsoleDevice* previous = Current();
   Current() = device;
   // Back on the terminal, it shows the screen as the program left it.
-  if (device == nullptr && previous != nullptr) Device().screen_changed();
+  if (device == nullptr && previous != nullptr && HostUsed()) HostConsole().screen_changed();
   return previous;
 }
 
