@@ -63,16 +63,19 @@ void ExpectBoard(const ScreenShot& shot, const std::vector<Mark>& marks, int kni
     }
 }
 
+// The four numbers typed, then the steps `at_instructions` while the
+// instructions are shown, and Enter.
 std::string Dialogue(const std::string& knight_x, const std::string& knight_y,
-                     const std::string& target_x, const std::string& target_y) {
+                     const std::string& target_x, const std::string& target_y,
+                     const std::string& at_instructions = "") {
   std::string script;
   for (const std::string& typed : {knight_x, knight_y, target_x, target_y})
     script += "\"" + typed + "\" Enter ";
-  return script + "Enter ";
+  return script + at_instructions + "Enter ";
 }
 
 TEST_F(KnightRouteRun, CornerToCornerJumpsOnceASecondAndEndsOnTheRedTarget) {
-  const auto ran = run("knight_route", Dialogue("1", "1", "8", "8") +
+  const auto ran = run("knight_route", Dialogue("1", "1", "8", "8", "shot page ") +
                                            "shot board Space wait 0.9 shot before wait 0.2 "
                                            "shot first wait 1 shot second wait 30 shot final "
                                            "Enter");
@@ -87,6 +90,15 @@ TEST_F(KnightRouteRun, CornerToCornerJumpsOnceASecondAndEndsOnTheRedTarget) {
             "Для завершения просмотра решения нажмите клавишу Enter. \n\n\n"
             // The Enter that ends the display.
             "\n");
+
+  // The instructions: white on a blue screen.
+  const ScreenShot page = shot("page");
+  ASSERT_EQ(page.error(), "");
+  EXPECT_EQ(page.colour(600, 390), 1);
+  int white = 0;
+  for (int x = 0; x < page.width(); ++x)
+    for (int y = 0; y < 16; ++y) white += page.colour(x, y) == kWhite;
+  EXPECT_GT(white, 100);
 
   const ScreenShot board = shot("board");
   ExpectBoard(board, {{8, 8, kRed}}, 0, 0);
