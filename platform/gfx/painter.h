@@ -47,6 +47,7 @@ class Painter {
   void fill_polygon(std::span<const Point> points, const Brush& brush, unsigned outline);
 
   Framebuffer& framebuffer() { return fb_; }
+  const Framebuffer& framebuffer() const { return fb_; }
   int page() const { return page_; }
   std::uint8_t mask() const { return mask_; }
   bool inside(int x, int y) const {

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "gfx/painter.h"
 
@@ -34,26 +35,35 @@ int half_width(int a, int b, int dy) {
   return static_cast<int>(w);
 }
 
+// w(0) … w(rows − 1); the ellipse is symmetric, so w(−dy) = w(dy). Kept
+// between calls, so that drawing allocates nothing.
+const std::vector<int>& half_widths(int a, int b, int rows, std::vector<int>& out) {
+  out.resize(static_cast<std::size_t>(rows));
+  for (int dy = 0; dy < rows; ++dy) out[dy] = half_width(a, b, dy);
+  return out;
+}
+
 }  // namespace
 
 void Painter::outline_rows(int cx, int cy, int a, int b, std::uint8_t index) {
   const FillPattern solid{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
   const Brush pen{&solid, index, index};
-  int above = -1;
-  int here = half_width(a, b, -b);
+  static std::vector<int> outer_rows, inner_rows;
+  const std::vector<int>& outer = half_widths(a, b, b + 2, outer_rows);
+  const std::vector<int>& inner = half_widths(a - 1, b - 1, b + 1, inner_rows);
   for (int dy = -b; dy <= b; ++dy) {
-    const int below = half_width(a, b, dy + 1);
-    const int inner = half_width(a - 1, b - 1, dy);
+    const int d = std::abs(dy);
+    const int here = outer[d];
+    const int above = std::abs(dy - 1) <= b ? outer[std::abs(dy - 1)] : -1;
+    const int below = std::abs(dy + 1) <= b ? outer[std::abs(dy + 1)] : -1;
     // Pixels with |dx| ≤ covered have all their neighbours inside.
-    const int covered = std::min({above, below, inner, here - 1});
+    const int covered = std::min({above, below, inner[d], here - 1});
     if (covered < 0) {
       span_unmarked(cx - here, cx + here, cy + dy, pen);
     } else {
       span_unmarked(cx - here, cx - covered - 1, cy + dy, pen);
       span_unmarked(cx + covered + 1, cx + here, cy + dy, pen);
     }
-    above = here;
-    here = below;
   }
 }
 
@@ -65,8 +75,10 @@ void Painter::ellipse(int cx, int cy, int a, int b, unsigned color) {
 void Painter::fill_ellipse(int cx, int cy, int a, int b, const Brush& brush, unsigned outline) {
   a = std::abs(a);
   b = std::abs(b);
+  static std::vector<int> rows;
+  const std::vector<int>& widths = half_widths(a, b, b + 1, rows);
   for (int dy = -b; dy <= b; ++dy) {
-    const int w = half_width(a, b, dy);
+    const int w = widths[std::abs(dy)];
     span_unmarked(cx - w, cx + w, cy + dy, brush);
   }
   outline_rows(cx, cy, a, b, static_cast<std::uint8_t>(outline & mask_));
