@@ -9,6 +9,9 @@
 //   textmode   the scene, the text screen with a line, graphics again
 //   saver      after a key, the screen saver's loop on page 1 until a key,
 //              then page 0 again until two more keys
+//   sound      five tones of 200 ms on the speaker, then silence
+//   handover   reads a line on the text screen, shows it in graphics until
+//              a key, and writes it on the text screen again
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -142,6 +145,27 @@ void saver() {
   crt::ReadKey();
 }
 
+void sound() {
+  for (unsigned hz : {250, 150, 200, 100, 300}) {
+    crt::Sound(hz);
+    crt::Delay(200);
+  }
+  crt::NoSound();
+  report("silent");
+}
+
+void handover() {
+  crt::Write("Name: ");
+  const std::string name = crt::ReadLine();
+  start_graphics();
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  graph::OutTextXY(graph::GetMaxX() / 2, graph::GetMaxY() / 2, name);
+  crt::ReadKey();
+  graph::CloseGraph();
+  crt::WriteLn("Shown: ", name);
+  crt::ReadLn();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,5 +176,7 @@ int main(int argc, char** argv) {
   if (command == "echo") echo();
   if (command == "textmode") textmode();
   if (command == "saver") saver();
+  if (command == "sound") sound();
+  if (command == "handover") handover();
   return 0;
 }

@@ -165,6 +165,19 @@ TEST_F(Headless, WithoutADisplayGraphicsDoNotStart) {
   EXPECT_EQ(ran.out, "InitGraph: Graphics hardware not detected\n");
 }
 
+TEST_F(Headless, SoundNeverComplains) {
+  // Through the host's sound (SDL's silent test driver here) and on the
+  // headless screen, which has none: tones come and go without a word.
+  for (const char* display : {"", "headless"}) {
+    RunOptions options;
+    options.env = {{"TIVA_DISPLAY", display}, {"TIVA_KEYS", ""}, {"SDL_AUDIODRIVER", "dummy"}};
+    const Ran ran = kit_test::RunProgram(PROBE, {"sound"}, options);
+    EXPECT_EQ(ran.exit_code, 0) << display;
+    EXPECT_EQ(ran.out, "silent\n") << display;
+    EXPECT_EQ(ran.err, "") << display;
+  }
+}
+
 TEST_F(Headless, BadSettingsAreNamed) {
   const Ran adapter = run("scene", "Esc", "MDA");
   EXPECT_EQ(adapter.exit_code, 1);
