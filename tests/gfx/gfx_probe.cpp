@@ -5,7 +5,7 @@
 //   clock      reports the platform's clock before and after a key
 //   mouse      shows the pointer and reports every change of the mouse
 //              until Esc
-//   echo       reads a number at text cell 40, 12 over a black box
+//   echo       reads a number at text cell 40, 12 over a black box, twice
 //   textmode   the scene, the text screen with a line, graphics again
 //   saver      after a key, the screen saver's loop on page 1 until a key,
 //              then page 0 again until two more keys
@@ -91,13 +91,17 @@ void echo() {
   start_graphics();
   graph::SetFillStyle(graph::SolidFill, graph::White);
   graph::Bar(0, 0, graph::GetMaxX(), graph::GetMaxY());
-  graph::SetFillStyle(graph::SolidFill, graph::Black);
-  graph::Bar(303, 150, 347, 169);
   crt::TextColor(15);
-  crt::GotoXY(40, 12);
-  int number = 0;
-  crt::ReadLn(number);
-  report("number " + std::to_string(number));
+  // Twice, as the console asks for a page number on each visit, drawing
+  // its black box afresh over what was typed the time before.
+  for (int visit = 0; visit < 2; ++visit) {
+    graph::SetFillStyle(graph::SolidFill, graph::Black);
+    graph::Bar(303, 150, 347, 169);
+    crt::GotoXY(40, 12);
+    int number = 0;
+    crt::ReadLn(number);
+    report("number " + std::to_string(number));
+  }
   crt::ReadKey();
 }
 

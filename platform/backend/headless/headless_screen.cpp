@@ -126,15 +126,15 @@ void HeadlessScreen::text_written(std::string_view bytes) {
   const std::string utf8 = rtl::to_utf8(shown);
   std::fwrite(utf8.data(), 1, utf8.size(), stdout);
   std::fflush(stdout);
-  show_text_changes();
+  show_text_changes(bytes);
 }
 
 void HeadlessScreen::screen_changed() {
-  show_text_changes();
+  show_text_changes({});
 }
 
-void HeadlessScreen::show_text_changes() {
-  if (screen_ && !screen_->text_mode) echo_.update(*screen_, crt::Screen());
+void HeadlessScreen::show_text_changes(std::string_view written) {
+  if (screen_ && !screen_->text_mode) echo_.update(*screen_, crt::Screen(), written);
 }
 
 void HeadlessScreen::attach(gfx::Screen* screen) {

@@ -53,7 +53,7 @@ class HeadlessScreen final : public crt::ConsoleDevice {
   const ScriptStep* current() const { return next_ < steps_.size() ? &steps_[next_] : nullptr; }
   void finish_step();
   void take_shot(const std::string& name);
-  void show_text_changes();
+  void show_text_changes(std::string_view written);
 
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;

@@ -235,16 +235,16 @@ void Window::idle(int ms) {
   }
 }
 
-void Window::text_written(std::string_view /*bytes*/) {
-  show_text_changes();
+void Window::text_written(std::string_view bytes) {
+  show_text_changes(bytes);
 }
 
 void Window::screen_changed() {
-  show_text_changes();
+  show_text_changes({});
 }
 
-void Window::show_text_changes() {
-  if (!screen_.text_mode) echo_.update(screen_, crt::Screen());
+void Window::show_text_changes(std::string_view written) {
+  if (!screen_.text_mode) echo_.update(screen_, crt::Screen(), written);
 }
 
 }  // namespace backend
