@@ -5,11 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "backend/png/png_file.h"
-#include "core/cp866.h"
 #include "core/runtime_error.h"
 #include "core/strings.h"
 #include "dos/clock.h"
@@ -120,12 +118,8 @@ void HeadlessScreen::idle(int ms) {
 }
 
 void HeadlessScreen::text_written(std::string_view bytes) {
-  std::string shown;
-  for (char c : bytes)
-    if (c != '\r') shown += c;
-  const std::string utf8 = rtl::to_utf8(shown);
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-  std::fflush(stdout);
+  plain_.text_written(bytes);
+  plain_.present();
   show_text_changes(bytes);
 }
 
