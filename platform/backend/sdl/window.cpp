@@ -6,6 +6,7 @@
 
 #include "backend/sdl/sdl_keys.h"
 #include "core/runtime_error.h"
+#include "dos/clock.h"
 #include "gfx/mouse_driver.h"
 #include "text/keyboard.h"
 #include "text/text_screen.h"
@@ -226,6 +227,13 @@ bool Window::pump(int timeout_ms) {
 }
 
 void Window::idle(int ms) {
+  if (dos::ClockIsVirtual()) {
+    // The virtual clock moves at once; the window still shows the picture.
+    dos::AdvanceVirtualClock(ms);
+    take_events(0);
+    present_if_due(true);
+    return;
+  }
   const Uint64 end = SDL_GetTicks64() + std::max(ms, 0);
   for (;;) {
     present_if_due(true);
