@@ -38,7 +38,6 @@ int picture_lines(const gfx::Screen& screen) {
 
 std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   const SDL_Point size = initial_size(picture_lines(screen));
   SDL_Window* window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
