@@ -225,6 +225,24 @@ TEST_F(RealWindow, ShowsTheHeadlessPixelsAndTypesDosKeys) {
   EXPECT_NE(out.find("closed"), std::string::npos);
 }
 
+TEST_F(RealWindow, ThePointerOverTheWindowIsTheMouse) {
+  Child probe = spawn({PROBE, "mouse"}, environment({}), work_ / "probe.out");
+  const ::Window window = find_window();
+  ASSERT_NE(window, 0u);
+  xdotool({"mousemove", "--window", std::to_string(window), "100", "50"});
+  std::this_thread::sleep_for(200ms);
+  xdotool({"mousedown", "1"});
+  std::this_thread::sleep_for(200ms);
+  xdotool({"mouseup", "1"});
+  std::this_thread::sleep_for(200ms);
+  xdotool({"windowfocus", "--sync", std::to_string(window)});
+  xdotool({"key", "Escape"});
+  EXPECT_EQ(probe.wait(10s), 0);
+  const std::string out = probe.out();
+  // One window pixel for each screen pixel: the pointer is at (100, 50).
+  EXPECT_NE(out.find("mouse 100 50 0\nmouse 100 50 1\nmouse 100 50 0\n"), std::string::npos) << out;
+}
+
 TEST_F(RealWindow, ClosingTheWindowEndsTheProgram) {
   Child probe = spawn({PROBE, "scene"}, environment({}), work_ / "probe.out");
   const ::Window window = find_window();

@@ -6,6 +6,7 @@
 
 #include "backend/sdl/sdl_keys.h"
 #include "core/runtime_error.h"
+#include "dos/clock.h"
 #include "gfx/mouse_driver.h"
 #include "text/keyboard.h"
 #include "text/text_screen.h"
@@ -37,7 +38,6 @@ int picture_lines(const gfx::Screen& screen) {
 
 std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   const SDL_Point size = initial_size(picture_lines(screen));
   SDL_Window* window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
@@ -226,6 +226,13 @@ bool Window::pump(int timeout_ms) {
 }
 
 void Window::idle(int ms) {
+  if (dos::ClockIsVirtual()) {
+    // The virtual clock moves at once; the window still shows the picture.
+    dos::AdvanceVirtualClock(ms);
+    take_events(0);
+    present_if_due(true);
+    return;
+  }
   const Uint64 end = SDL_GetTicks64() + std::max(ms, 0);
   for (;;) {
     present_if_due(true);
@@ -235,16 +242,16 @@ void Window::idle(int ms) {
   }
 }
 
-void Window::text_written(std::string_view /*bytes*/) {
-  show_text_changes();
+void Window::text_written(std::string_view bytes) {
+  show_text_changes(bytes);
 }
 
 void Window::screen_changed() {
-  show_text_changes();
+  show_text_changes({});
 }
 
-void Window::show_text_changes() {
-  if (!screen_.text_mode) echo_.update(screen_, crt::Screen());
+void Window::show_text_changes(std::string_view written) {
+  if (!screen_.text_mode) echo_.update(screen_, crt::Screen(), written);
 }
 
 }  // namespace backend
