@@ -226,16 +226,22 @@ bool Window::pump(int timeout_ms) {
 }
 
 void Window::idle(int ms) {
+  // A pause shorter than a frame shows the picture only when a frame is
+  // due, so a drawing loop with Delay(0) between its pictures runs at
+  // memory speed instead of at the display's rate.
+  const bool long_pause = static_cast<Uint64>(std::max(ms, 0)) >= frame_ms_;
   if (dos::ClockIsVirtual()) {
     // The virtual clock moves at once; the window still shows the picture.
     dos::AdvanceVirtualClock(ms);
     take_events(0);
-    present_if_due(true);
+    present_if_due(long_pause);
     return;
   }
+  // Even a loop of pauses too short to wait in keeps the window answering.
+  if (SDL_GetTicks64() - last_poll_ms_ >= kPollIntervalMs) take_events(0);
   const Uint64 end = SDL_GetTicks64() + std::max(ms, 0);
   for (;;) {
-    present_if_due(true);
+    present_if_due(long_pause);
     const Uint64 now = SDL_GetTicks64();
     if (now >= end) break;
     take_events(static_cast<int>(std::min<Uint64>(end - now, kBlinkMs)));
