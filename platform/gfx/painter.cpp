@@ -41,6 +41,14 @@ void Painter::span_unmarked(int x1, int x2, int y, const Brush& brush) {
   for (; x <= x2; ++x) out[x] = tile[x & 7];
 }
 
+void Painter::solid_run(int x1, int x2, int y, std::uint8_t index) {
+  if (y < 0 || y >= fb_.height()) return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, fb_.width() - 1);
+  std::uint8_t* out = fb_.row(page_, y);
+  for (int x = x1; x <= x2; ++x) out[x] = index;
+}
+
 void Painter::span(int x1, int x2, int y, const Brush& brush) {
   span_unmarked(x1, x2, y, brush);
   fb_.touch(page_);
