@@ -4,6 +4,9 @@
 // yet; a failed copy never counts, so a copy left from an earlier lesson
 // is not shown as this lesson's. Esc while waiting leaves the viewer.
 
+#include <cstdint>
+
+#include "dos/clock.h"
 #include "dos/text_file.h"
 #include "gfx/graph.h"
 #include "student/student.h"
@@ -25,7 +28,7 @@ bool LocalMaterialOpens() {
 
 // The rest before the next attempt; true when the student pressed Esc.
 bool EscWhileWaiting() {
-  for (unsigned waited = 0; waited < kRetryMs; waited += kPollMs) {
+  for (const std::int64_t until = dos::NowMs() + kRetryMs; dos::NowMs() < until;) {
     while (crt::KeyPressed()) {
       const auto key = static_cast<unsigned char>(crt::ReadKey());
       if (key == crt::key::kEsc) return true;
