@@ -11,7 +11,7 @@ KIT_BUILD="$KIT_ROOT/build"
 # with, a virtual X server and key typing for the window tests, and the
 # Pascal compiler that checks the problem bank's programs.
 KIT_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libpng-dev zlib1g-dev console-setup-linux xvfb xdotool xauth
+  libsdl2-dev libpng-dev zlib1g-dev libx11-dev console-setup-linux xvfb xdotool xauth
   fp-compiler tmux)
 
 kit_missing_packages() {

@@ -3,9 +3,16 @@
 #include "toolkit/state.h"
 
 namespace tiva {
+namespace {
+bool colour_in_every_mode = false;
+}  // namespace
 
 bool TwoColour() {
-  return state.M == 0 || state.M == 4;
+  return !colour_in_every_mode && (state.M == 0 || state.M == 4);
+}
+
+void KeepColourRenderingInEveryMode(bool keep) {
+  colour_in_every_mode = keep;
 }
 
 KeepColourAndFill::KeepColourAndFill() : color_(graph::GetColor()) {

@@ -8,7 +8,13 @@
 
 namespace tiva {
 
+// True while the toolkit draws in two colours: in modes 0 and 4 of
+// state.M, unless colour rendering is kept for every mode.
 bool TwoColour();
+
+// The student viewer draws its frame and panels in colour whatever its
+// mode; the console leaves this off.
+void KeepColourRenderingInEveryMode(bool keep);
 
 // Saves the drawing colour and fill settings; restores them when it goes
 // out of scope.

@@ -1,6 +1,7 @@
 #include "gfx/mode_table.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/strings.h"
@@ -17,6 +18,15 @@ constexpr ModeInfo kVgaHi{9, 2, 640, 480, 16, kPages, 10000, 10000};
 
 constexpr std::array<const ModeInfo*, 4> kModes = {&kCgaHi, &kEgaHi, &kHercMono, &kVgaHi};
 
+std::optional<Adapter> ParseAdapter(std::string_view name) {
+  const std::string upper = rtl::UpCaseLatin(name);
+  if (upper == "VGA") return Adapter::kVga;
+  if (upper == "EGA") return Adapter::kEga;
+  if (upper == "CGA") return Adapter::kCga;
+  if (upper == "HERC" || upper == "HERCULES") return Adapter::kHercules;
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool AdapterRunsDriver(Adapter adapter, int driver) {
@@ -31,15 +41,6 @@ bool AdapterRunsDriver(Adapter adapter, int driver) {
       return driver == kCgaHi.driver || driver == kEgaHi.driver || driver == kVgaHi.driver;
   }
   return false;
-}
-
-std::optional<Adapter> ParseAdapter(std::string_view name) {
-  const std::string upper = rtl::UpCaseLatin(name);
-  if (upper == "VGA") return Adapter::kVga;
-  if (upper == "EGA") return Adapter::kEga;
-  if (upper == "CGA") return Adapter::kCga;
-  if (upper == "HERC" || upper == "HERCULES") return Adapter::kHercules;
-  return std::nullopt;
 }
 
 Adapter ConfiguredAdapter() {

@@ -4,9 +4,6 @@
 // HERC), so that programs can be run and tested on each. Every mode has two
 // pages here, also where the hardware had one.
 
-#include <optional>
-#include <string_view>
-
 namespace gfx {
 
 enum class Adapter { kCga, kEga, kHercules, kVga };
@@ -27,7 +24,6 @@ inline constexpr int kPages = 2;
 // The adapter the setting TIVA_ADAPTER chooses (VGA when unset); a value
 // that names no adapter ends the program with a line saying so.
 Adapter ConfiguredAdapter();
-std::optional<Adapter> ParseAdapter(std::string_view name);
 
 // The best mode of an adapter, as detection reports it.
 const ModeInfo& BestMode(Adapter adapter);

@@ -31,7 +31,22 @@ void Painter::span_unmarked(int x1, int x2, int y, const Brush& brush) {
     std::memset(out + x1, bits == 0x00 ? bg : fg, static_cast<std::size_t>(x2 - x1 + 1));
     return;
   }
-  for (int x = x1; x <= x2; ++x) out[x] = (bits & (0x80 >> (x & 7))) ? fg : bg;
+  // The row's eight pixels, laid down eight at a time from an x that is a
+  // multiple of 8.
+  std::uint8_t tile[8];
+  for (int i = 0; i < 8; ++i) tile[i] = (bits & (0x80 >> i)) ? fg : bg;
+  int x = x1;
+  for (; x <= x2 && (x & 7); ++x) out[x] = tile[x & 7];
+  for (; x + 7 <= x2; x += 8) std::memcpy(out + x, tile, 8);
+  for (; x <= x2; ++x) out[x] = tile[x & 7];
+}
+
+void Painter::solid_run(int x1, int x2, int y, std::uint8_t index) {
+  if (y < 0 || y >= fb_.height()) return;
+  x1 = std::max(x1, 0);
+  x2 = std::min(x2, fb_.width() - 1);
+  std::uint8_t* out = fb_.row(page_, y);
+  for (int x = x1; x <= x2; ++x) out[x] = index;
 }
 
 void Painter::span(int x1, int x2, int y, const Brush& brush) {

@@ -47,6 +47,7 @@ class Painter {
   void fill_polygon(std::span<const Point> points, const Brush& brush, unsigned outline);
 
   Framebuffer& framebuffer() { return fb_; }
+  const Framebuffer& framebuffer() const { return fb_; }
   int page() const { return page_; }
   std::uint8_t mask() const { return mask_; }
   bool inside(int x, int y) const {
@@ -56,6 +57,9 @@ class Painter {
 
  private:
   void span_unmarked(int x1, int x2, int y, const Brush& brush);
+  // A run of one colour from x1 to x2 (x1 ≤ x2), clipped: the outlines'
+  // runs are a few pixels long, too short to pay for a pattern's set-up.
+  void solid_run(int x1, int x2, int y, std::uint8_t index);
   void line_unmarked(int x1, int y1, int x2, int y2, std::uint8_t index);
   void outline_rows(int cx, int cy, int a, int b, std::uint8_t index);
 

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "gfx/painter.h"
 
@@ -34,26 +35,54 @@ int half_width(int a, int b, int dy) {
   return static_cast<int>(w);
 }
 
+// w(0) … w(rows − 1) of the ellipses drawn lately; the ellipse is
+// symmetric, so w(−dy) = w(dy). Programs draw the same few shapes again
+// and again (rings of radius 1 to 8, bolt heads), so each is worked out
+// once, and drawing allocates nothing after the first time.
+class HalfWidthCache {
+ public:
+  const std::vector<int>& rows_of(int a, int b, int rows) {
+    Entry& e = entries_[(static_cast<unsigned>(a) * 8u + static_cast<unsigned>(b)) % kEntries];
+    if (e.a != a || e.b != b || e.rows != rows) {
+      e.a = a;
+      e.b = b;
+      e.rows = rows;
+      e.widths.resize(static_cast<std::size_t>(rows));
+      for (int dy = 0; dy < rows; ++dy) e.widths[dy] = half_width(a, b, dy);
+    }
+    return e.widths;
+  }
+
+ private:
+  static constexpr unsigned kEntries = 64;
+  struct Entry {
+    int a = 0, b = 0, rows = -1;
+    std::vector<int> widths;
+  };
+  Entry entries_[kEntries];
+};
+
 }  // namespace
 
 void Painter::outline_rows(int cx, int cy, int a, int b, std::uint8_t index) {
-  const FillPattern solid{0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-  const Brush pen{&solid, index, index};
-  int above = -1;
-  int here = half_width(a, b, -b);
+  // One cache for each of the two ellipses, so that their tables never
+  // share a slot.
+  static HalfWidthCache outer_cache, inner_cache;
+  const std::vector<int>& outer = outer_cache.rows_of(a, b, b + 2);
+  const std::vector<int>& inner = inner_cache.rows_of(a - 1, b - 1, b + 1);
   for (int dy = -b; dy <= b; ++dy) {
-    const int below = half_width(a, b, dy + 1);
-    const int inner = half_width(a - 1, b - 1, dy);
+    const int d = std::abs(dy);
+    const int here = outer[d];
+    const int above = std::abs(dy - 1) <= b ? outer[std::abs(dy - 1)] : -1;
+    const int below = std::abs(dy + 1) <= b ? outer[std::abs(dy + 1)] : -1;
     // Pixels with |dx| ≤ covered have all their neighbours inside.
-    const int covered = std::min({above, below, inner, here - 1});
+    const int covered = std::min({above, below, inner[d], here - 1});
     if (covered < 0) {
-      span_unmarked(cx - here, cx + here, cy + dy, pen);
+      solid_run(cx - here, cx + here, cy + dy, index);
     } else {
-      span_unmarked(cx - here, cx - covered - 1, cy + dy, pen);
-      span_unmarked(cx + covered + 1, cx + here, cy + dy, pen);
+      solid_run(cx - here, cx - covered - 1, cy + dy, index);
+      solid_run(cx + covered + 1, cx + here, cy + dy, index);
     }
-    above = here;
-    here = below;
   }
 }
 
@@ -65,8 +94,10 @@ void Painter::ellipse(int cx, int cy, int a, int b, unsigned color) {
 void Painter::fill_ellipse(int cx, int cy, int a, int b, const Brush& brush, unsigned outline) {
   a = std::abs(a);
   b = std::abs(b);
+  static HalfWidthCache cache;
+  const std::vector<int>& widths = cache.rows_of(a, b, b + 1);
   for (int dy = -b; dy <= b; ++dy) {
-    const int w = half_width(a, b, dy);
+    const int w = widths[std::abs(dy)];
     span_unmarked(cx - w, cx + w, cy + dy, brush);
   }
   outline_rows(cx, cy, a, b, static_cast<std::uint8_t>(outline & mask_));

@@ -51,26 +51,38 @@ void SaveImage(const Painter& painter, int x1, int y1, int x2, int y2, void* bit
   out[2] = static_cast<std::uint8_t>(height);
   out[3] = static_cast<std::uint8_t>(height >> 8);
   out += kImageHeaderBytes;
-  for (int row = 0; row < height; ++row)
-    for (int col = 0; col < width; ++col) *out++ = painter.get(left + col, top + row);
+  const Framebuffer& fb = painter.framebuffer();
+  // The part on the page is copied row by row; the rest is 0.
+  const int from = std::max(left, 0), to = std::min(left + width, fb.width());
+  for (int row = 0; row < height; ++row, out += width) {
+    const int y = top + row;
+    std::memset(out, 0, static_cast<std::size_t>(width));
+    if (y < 0 || y >= fb.height() || from >= to) continue;
+    std::memcpy(out + (from - left), fb.row(painter.page(), y) + from,
+                static_cast<std::size_t>(to - from));
+  }
 }
 
 void RestoreImage(Painter& painter, int x, int y, const void* bitmap, PutOp op) {
   const auto* bytes = static_cast<const std::uint8_t*>(bitmap);
   const Header header = read_header(bytes);
   const std::uint8_t* pixels = bytes + kImageHeaderBytes;
-  const Framebuffer& fb = painter.framebuffer();
+  Framebuffer& fb = painter.framebuffer();
   const int col_first = std::max(0, -x);
   const int col_last = std::min(header.width, fb.width() - x) - 1;
   for (int row = std::max(0, -y); row < header.height && y + row < fb.height(); ++row) {
     const std::uint8_t* from = pixels + static_cast<std::size_t>(row) * header.width;
-    for (int col = col_first; col <= col_last; ++col) {
-      const std::uint8_t old_index = painter.get(x + col, y + row);
-      painter.put(x + col, y + row,
-                  static_cast<std::uint8_t>(combine(old_index, from[col], op) & painter.mask()));
+    std::uint8_t* to = fb.row(painter.page(), y + row);
+    if (col_first > col_last) continue;
+    if (op == PutOp::kCopy) {
+      std::memcpy(to + (x + col_first), from + col_first,
+                  static_cast<std::size_t>(col_last - col_first + 1));
+      continue;
     }
+    for (int col = col_first; col <= col_last; ++col)
+      to[x + col] = static_cast<std::uint8_t>(combine(to[x + col], from[col], op) & painter.mask());
   }
-  painter.framebuffer().touch(painter.page());
+  fb.touch(painter.page());
 }
 
 }  // namespace gfx

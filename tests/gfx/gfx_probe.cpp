@@ -5,10 +5,13 @@
 //   clock      reports the platform's clock before and after a key
 //   mouse      shows the pointer and reports every change of the mouse
 //              until Esc
-//   echo       reads a number at text cell 40, 12 over a black box
+//   echo       reads a number at text cell 40, 12 over a black box, twice
 //   textmode   the scene, the text screen with a line, graphics again
 //   saver      after a key, the screen saver's loop on page 1 until a key,
 //              then page 0 again until two more keys
+//   sound      five tones of 200 ms on the speaker, then silence
+//   handover   reads a line on the text screen, shows it in graphics until
+//              a key, and writes it on the text screen again
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -88,13 +91,17 @@ void echo() {
   start_graphics();
   graph::SetFillStyle(graph::SolidFill, graph::White);
   graph::Bar(0, 0, graph::GetMaxX(), graph::GetMaxY());
-  graph::SetFillStyle(graph::SolidFill, graph::Black);
-  graph::Bar(303, 150, 347, 169);
   crt::TextColor(15);
-  crt::GotoXY(40, 12);
-  int number = 0;
-  crt::ReadLn(number);
-  report("number " + std::to_string(number));
+  // Twice, as the console asks for a page number on each visit, drawing
+  // its black box afresh over what was typed the time before.
+  for (int visit = 0; visit < 2; ++visit) {
+    graph::SetFillStyle(graph::SolidFill, graph::Black);
+    graph::Bar(303, 150, 347, 169);
+    crt::GotoXY(40, 12);
+    int number = 0;
+    crt::ReadLn(number);
+    report("number " + std::to_string(number));
+  }
   crt::ReadKey();
 }
 
@@ -142,6 +149,27 @@ void saver() {
   crt::ReadKey();
 }
 
+void sound() {
+  for (unsigned hz : {250, 150, 200, 100, 300}) {
+    crt::Sound(hz);
+    crt::Delay(200);
+  }
+  crt::NoSound();
+  report("silent");
+}
+
+void handover() {
+  crt::Write("Name: ");
+  const std::string name = crt::ReadLine();
+  start_graphics();
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  graph::OutTextXY(graph::GetMaxX() / 2, graph::GetMaxY() / 2, name);
+  crt::ReadKey();
+  graph::CloseGraph();
+  crt::WriteLn("Shown: ", name);
+  crt::ReadLn();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,5 +180,7 @@ int main(int argc, char** argv) {
   if (command == "echo") echo();
   if (command == "textmode") textmode();
   if (command == "saver") saver();
+  if (command == "sound") sound();
+  if (command == "handover") handover();
   return 0;
 }

@@ -108,22 +108,29 @@ TEST_F(Headless, TheSaverRunsOnPageOneAndPageZeroComesBack) {
   EXPECT_GT(cyan, 16 * 25);
 }
 
-TEST_F(Headless, TypedNumberEchoesAtItsTextCell) {
-  const Ran ran = run("echo", "\"17\" Backspace \"2\" shot typed Enter Esc");
-  EXPECT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_NE(ran.out.find("number 12\n"), std::string::npos) << ran.out;
-  // Column 40, row 12 of the 640×350 screen is x 312..319, y 154..167;
-  // the glyph sits centred in it, on the cell's black background.
-  const Image typed = shot("typed");
-  for (int cell = 0; cell < 3; ++cell) {
-    const unsigned char ch = "12 "[cell];
+// Column 40, row 12 of the 640×350 screen is x 312..319, y 154..167; the
+// glyph sits centred in it, on the cell's black background.
+void ExpectCells(const Image& image, std::string_view text) {
+  for (std::size_t cell = 0; cell < text.size(); ++cell) {
+    const auto ch = static_cast<unsigned char>(text[cell]);
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x) {
         const bool set = gfx::kFont8x8[ch][y] & (0x80 >> x);
-        ASSERT_EQ(typed.at(312 + 8 * cell + x, 157 + y), set ? kWhite : kBlack)
+        ASSERT_EQ(image.at(312 + 8 * static_cast<int>(cell) + x, 157 + y), set ? kWhite : kBlack)
             << "cell " << cell << " at " << x << "," << y;
       }
   }
+}
+
+TEST_F(Headless, TypedNumberEchoesAtItsTextCell) {
+  const Ran ran =
+      run("echo", "\"17\" Backspace \"2\" shot first Enter \"1\" shot second Enter Esc");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_NE(ran.out.find("number 12\n"), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find("number 1\n"), std::string::npos) << ran.out;
+  ExpectCells(shot("first"), "12 ");
+  // The same digit at the same cell again, over the box drawn afresh.
+  ExpectCells(shot("second"), "1  ");
 }
 
 TEST_F(Headless, TextModeShowsTheTextScreenAndGraphicsComesBackCleared) {
@@ -163,6 +170,19 @@ TEST_F(Headless, WithoutADisplayGraphicsDoNotStart) {
   const Ran ran = kit_test::RunProgram(PROBE, {"scene"}, options);
   EXPECT_EQ(ran.exit_code, 1);
   EXPECT_EQ(ran.out, "InitGraph: Graphics hardware not detected\n");
+}
+
+TEST_F(Headless, SoundNeverComplains) {
+  // Through the host's sound (SDL's silent test driver here) and on the
+  // headless screen, which has none: tones come and go without a word.
+  for (const char* display : {"", "headless"}) {
+    RunOptions options;
+    options.env = {{"TIVA_DISPLAY", display}, {"TIVA_KEYS", ""}, {"SDL_AUDIODRIVER", "dummy"}};
+    const Ran ran = kit_test::RunProgram(PROBE, {"sound"}, options);
+    EXPECT_EQ(ran.exit_code, 0) << display;
+    EXPECT_EQ(ran.out, "silent\n") << display;
+    EXPECT_EQ(ran.err, "") << display;
+  }
 }
 
 TEST_F(Headless, BadSettingsAreNamed) {

@@ -6,10 +6,15 @@
 #include <utility>
 #include <vector>
 
-#include "program_run.h"
+#include "core/cp866.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
 
 namespace samples_test {
 namespace {
+
+using Folder = kit_test::ScratchDir;
+using ProgramRun = kit_test::Ran;
 
 const std::string kAsk = "Введите поле боя\n";
 const std::string kDiagonal = "Введины не верные параметры\n";
@@ -68,7 +73,7 @@ TEST(BattlefieldCountRun, CountsTheShips) {
   };
   for (const Case& c : cases) {
     Folder folder;
-    const ProgramRun run = run_program("battlefield_count", folder, c.typed);
+    const ProgramRun run = kit_test::RunKitProgram("battlefield_count", folder.path(), c.typed);
     EXPECT_EQ(run.exit_code, 0) << c.what << ": " << run.err;
     EXPECT_EQ(run.out, kAsk + c.shown) << c.what;
   }
@@ -93,7 +98,7 @@ TEST(BattlefieldCountRun, RejectsAFieldAndAsksAgain) {
   };
   for (const Case& c : cases) {
     Folder folder;
-    const ProgramRun run = run_program("battlefield_count", folder, c.rejected + field({{6, 6}}));
+    const ProgramRun run = kit_test::RunKitProgram("battlefield_count", folder.path(), c.rejected + field({{6, 6}}));
     EXPECT_EQ(run.exit_code, 0) << c.what << ": " << run.err;
     EXPECT_EQ(run.out, kAsk + c.messages + kAsk + report(1, 0, 0, 0, 0)) << c.what;
   }
@@ -105,7 +110,7 @@ TEST(BattlefieldCountRun, ReadsNumbersAcrossLines) {
   std::string typed = "1 0 0 0 0\n0 0 0 0 0 this rest is skipped 1 1 1\n";
   for (int row = 2; row <= 10; ++row) typed += "0 0 0 0 0 0 0 0 0 0\n";
   Folder folder;
-  const ProgramRun run = run_program("battlefield_count", folder, typed);
+  const ProgramRun run = kit_test::RunKitProgram("battlefield_count", folder.path(), typed);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, kAsk + report(1, 0, 0, 0, 0));
 }
@@ -117,7 +122,7 @@ TEST(BattlefieldCountRun, NumberErrors) {
   } const cases[] = {{"0 0 x\n", 106}, {"1 0 0 0 0 0 0 0 0 0\n1.5\n", 106}, {"0 99999\n", 201}};
   for (const Case& c : cases) {
     Folder folder;
-    const ProgramRun run = run_program("battlefield_count", folder, c.typed);
+    const ProgramRun run = kit_test::RunKitProgram("battlefield_count", folder.path(), c.typed);
     EXPECT_EQ(run.exit_code, c.exit_code) << c.typed;
     EXPECT_EQ(run.out, kAsk) << c.typed;
     EXPECT_NE(run.err.find("Runtime error"), std::string::npos) << run.err;

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
+#include "core/cp866.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
 
 namespace samples_test {
 namespace {
+
+using Folder = kit_test::ScratchDir;
+using ProgramRun = kit_test::Ran;
 
 struct Answer {
   const char* pair;    // a line of test.in
@@ -55,11 +60,11 @@ TEST(FactorialPowerRun, AnswersEveryPairInOrder) {
   Folder folder;
   folder.write("test.in", test_in(all_pairs()));
   folder.write("avtor.out", "an older answer file that is replaced\r\n");
-  const ProgramRun run = run_program("factorial_power", folder, "");
+  const ProgramRun run = kit_test::RunKitProgram("factorial_power", folder.path(), "");
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, "");
   std::string expected;
-  for (const Answer& a : kAnswers) expected += cp866(a.answer) + "\r\n";
+  for (const Answer& a : kAnswers) expected += rtl::to_cp866(a.answer) + "\r\n";
   EXPECT_EQ(folder.read("avtor.out"), expected);
 }
 
@@ -93,7 +98,7 @@ TEST(FactorialPowerRun, BadInputStopsWithoutTouchingTheAnswerFile) {
     Folder folder;
     folder.write("test.in", c.test_in);
     folder.write("avtor.out", "kept\r\n");
-    const ProgramRun run = run_program("factorial_power", folder, "");
+    const ProgramRun run = kit_test::RunKitProgram("factorial_power", folder.path(), "");
     EXPECT_EQ(run.exit_code, c.exit_code) << c.what << ": " << run.err;
     EXPECT_NE(run.err.find(c.report), std::string::npos) << c.what << ": " << run.err;
     EXPECT_EQ(folder.read("avtor.out"), "kept\r\n") << c.what;
@@ -102,17 +107,17 @@ TEST(FactorialPowerRun, BadInputStopsWithoutTouchingTheAnswerFile) {
 
 TEST(FactorialPowerRun, MissingInputFileIsError2) {
   Folder folder;
-  const ProgramRun run = run_program("factorial_power", folder, "");
+  const ProgramRun run = kit_test::RunKitProgram("factorial_power", folder.path(), "");
   EXPECT_EQ(run.exit_code, 2);
   EXPECT_NE(run.err.find("test.in"), std::string::npos) << run.err;
-  EXPECT_FALSE(folder.has("avtor.out"));
+  EXPECT_FALSE(folder.exists("avtor.out"));
 }
 
 TEST(FactorialPowerRun, AnswerFileThatCannotBeCreatedIsAFileError) {
   Folder folder;
   folder.write("test.in", test_in(all_pairs()));
   std::filesystem::create_directory(folder.path() / "avtor.out");
-  const ProgramRun run = run_program("factorial_power", folder, "");
+  const ProgramRun run = kit_test::RunKitProgram("factorial_power", folder.path(), "");
   EXPECT_NE(run.exit_code, 0);
   EXPECT_NE(run.err.find("avtor.out"), std::string::npos) << run.err;
 }

@@ -5,10 +5,15 @@
 
 #include <string>
 
-#include "program_run.h"
+#include "core/cp866.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
 
 namespace samples_test {
 namespace {
+
+using Folder = kit_test::ScratchDir;
+using ProgramRun = kit_test::Ran;
 
 // The prompts of one pass; piped input is not echoed, so they follow each
 // other on one line.
@@ -42,7 +47,7 @@ TEST(InversionTableRun, OnePass) {
   };
   for (const Case& c : cases) {
     Folder folder;
-    const ProgramRun run = run_program("inversion_table", folder, c.typed);
+    const ProgramRun run = kit_test::RunKitProgram("inversion_table", folder.path(), c.typed);
     EXPECT_EQ(run.exit_code, 0) << c.typed << run.err;
     EXPECT_EQ(run.out, kPrompts + c.shown) << c.typed;
   }
@@ -52,7 +57,7 @@ TEST(InversionTableRun, EnterStartsAnotherPass) {
   const std::string zeros = lines_of({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
   const std::string bad = lines_of({"0", "0", "0", "0", "0", "0", "0", "0", "0", "9", "0"});
   Folder folder;
-  const ProgramRun run = run_program("inversion_table", folder, bad + "\r" + zeros + " ");
+  const ProgramRun run = kit_test::RunKitProgram("inversion_table", folder.path(), bad + "\r" + zeros + " ");
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out,
             kPrompts + "Неверный ввод!" + kPrompts + "Ответ : 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11.");
@@ -65,7 +70,7 @@ TEST(InversionTableRun, NumberErrors) {
   } const cases[] = {{"0\n0\nseven\n", 106}, {"0\n2x\n", 106}, {"40000\n", 201}, {"-32769\n", 201}};
   for (const Case& c : cases) {
     Folder folder;
-    const ProgramRun run = run_program("inversion_table", folder, c.typed);
+    const ProgramRun run = kit_test::RunKitProgram("inversion_table", folder.path(), c.typed);
     EXPECT_EQ(run.exit_code, c.exit_code) << c.typed;
     EXPECT_NE(run.err.find("Runtime error"), std::string::npos) << run.err;
   }

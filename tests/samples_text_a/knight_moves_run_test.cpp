@@ -4,10 +4,15 @@
 
 #include <string>
 
-#include "program_run.h"
+#include "core/cp866.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
 
 namespace samples_test {
 namespace {
+
+using Folder = kit_test::ScratchDir;
+using ProgramRun = kit_test::Ran;
 
 const std::string kAsk = "введите начальные координаты коня\nвведите конечные координаты коня\n";
 
@@ -28,7 +33,7 @@ TEST(KnightMovesRun, Answers) {
   };
   for (const Case& c : cases) {
     Folder folder;
-    const ProgramRun run = run_program("knight_moves", folder, c.typed);
+    const ProgramRun run = kit_test::RunKitProgram("knight_moves", folder.path(), c.typed);
     EXPECT_EQ(run.exit_code, 0) << c.typed << run.err;
     EXPECT_EQ(run.out, kAsk + "\n" + c.shown) << c.typed;
   }
@@ -51,7 +56,7 @@ TEST(KnightMovesRun, AsksAgainUntilBothSquaresAreWhole) {
   };
   for (const Case& c : cases) {
     Folder folder;
-    const ProgramRun run = run_program("knight_moves", folder, c.typed);
+    const ProgramRun run = kit_test::RunKitProgram("knight_moves", folder.path(), c.typed);
     std::string expected;
     for (int i = 0; i < c.rounds; ++i) expected += kAsk;
     EXPECT_EQ(run.exit_code, 0) << c.typed << run.err;
@@ -62,7 +67,7 @@ TEST(KnightMovesRun, AsksAgainUntilBothSquaresAreWhole) {
 TEST(KnightMovesRun, RowNineIsARangeError) {
   for (const char* typed : {"a9\nb3\n", "a1\nh9\n"}) {
     Folder folder;
-    const ProgramRun run = run_program("knight_moves", folder, typed);
+    const ProgramRun run = kit_test::RunKitProgram("knight_moves", folder.path(), typed);
     EXPECT_EQ(run.exit_code, 201) << typed;
     EXPECT_EQ(run.out, kAsk) << typed;
     EXPECT_NE(run.err.find("Runtime error 201"), std::string::npos) << run.err;
@@ -74,7 +79,7 @@ TEST(KnightMovesRun, RowNineIsARangeError) {
 TEST(KnightMovesRun, InputEndingBeforeTwoSquaresEndsTheProgram) {
   for (const char* typed : {"a1\n", "z1\nb3\n"}) {
     Folder folder;
-    const ProgramRun run = run_program("knight_moves", folder, typed);
+    const ProgramRun run = kit_test::RunKitProgram("knight_moves", folder.path(), typed);
     EXPECT_EQ(run.exit_code, 0) << typed << ": the program kept waiting";
     EXPECT_NE(run.err.find("input ended"), std::string::npos) << run.err;
   }

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "core/cp866.h"
-#include "program_run.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
-using kit_test::RunProgram;
+using kit_test::RunKitProgram;
 using kit_test::ScratchDir;
 
 // input.dat is a DOS text in code page 866; the test writes it in UTF-8 lines.
@@ -50,7 +51,7 @@ TEST(Assignments, ListsEveryAssignmentInTheOrderOfTheLists) {
   for (const auto& c : cases) {
     ScratchDir dir;
     dir.write("input.dat", c.input_dat);
-    const auto run = RunProgram("assignments", dir.path(), "");
+    const auto run = RunKitProgram("assignments", dir.path(), "");
     EXPECT_EQ(run.exit_code, 0) << c.what << ": " << run.err;
     EXPECT_EQ(run.out, c.screen) << c.what;
   }
@@ -86,7 +87,7 @@ TEST(Assignments, StopsOnABadInputFileWithItsRuntimeError) {
   for (const auto& c : cases) {
     ScratchDir dir;
     if (!c.input_dat.empty()) dir.write("input.dat", c.input_dat);
-    const auto run = RunProgram("assignments", dir.path(), "");
+    const auto run = RunKitProgram("assignments", dir.path(), "");
     EXPECT_EQ(run.exit_code, c.exit_code) << c.what;
     EXPECT_EQ(run.err, c.report) << c.what;
     EXPECT_EQ(run.out, "") << c.what;

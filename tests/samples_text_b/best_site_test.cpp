@@ -6,11 +6,12 @@
 #include <filesystem>
 #include <string>
 
-#include "program_run.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
-using kit_test::RunProgram;
+using kit_test::RunKitProgram;
 using kit_test::ScratchDir;
 
 std::string DosText(std::initializer_list<std::string> lines) {
@@ -48,7 +49,7 @@ TEST(BestSite, ChoosesThePointOfLeastWeightedDistanceSum) {
   for (const auto& c : cases) {
     ScratchDir dir;
     dir.write("z1input.dat", c.input_dat);
-    const auto run = RunProgram("best_site", dir.path(), "");
+    const auto run = RunKitProgram("best_site", dir.path(), "");
     EXPECT_EQ(run.exit_code, 0) << c.what << ": " << run.err;
     EXPECT_EQ(run.out, c.chosen + "\n") << c.what;
     EXPECT_EQ(dir.read("z1output.dat"), c.chosen + "\r\n") << c.what;
@@ -82,7 +83,7 @@ TEST(BestSite, StopsOnABadInputFileAndLeavesTheOutputAlone) {
     ScratchDir dir;
     if (!c.input_dat.empty()) dir.write("z1input.dat", c.input_dat);
     dir.write("z1output.dat", "old answer\r\n");
-    const auto run = RunProgram("best_site", dir.path(), "");
+    const auto run = RunKitProgram("best_site", dir.path(), "");
     EXPECT_EQ(run.exit_code, c.exit_code) << c.what;
     EXPECT_EQ(run.err, c.report) << c.what;
     EXPECT_EQ(run.out, "") << c.what;
@@ -94,7 +95,7 @@ TEST(BestSite, ShowsTheAnswerBeforeFailingToCreateTheOutput) {
   ScratchDir dir;
   dir.write("z1input.dat", DosText({"1", "3 4 1"}));
   std::filesystem::create_directory(dir.path() / "z1output.dat");
-  const auto run = RunProgram("best_site", dir.path(), "");
+  const auto run = RunKitProgram("best_site", dir.path(), "");
   EXPECT_EQ(run.exit_code, 5);
   EXPECT_EQ(run.out, "3 4\n");
   EXPECT_EQ(run.err, "Runtime error 5: file access denied: z1output.dat\n");

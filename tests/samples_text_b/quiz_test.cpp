@@ -9,14 +9,15 @@
 #include <string>
 #include <vector>
 
-#include "program_run.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
 #include "quiz_file.h"
 #include "quiz_key.h"
 
 namespace {
 
-using kit_test::RunProgram;
-using kit_test::RunTool;
+using kit_test::RunKitProgram;
+using kit_test::RunKitTool;
 using kit_test::ScratchDir;
 
 // Question k (1-based) reads "Q<k>"; its answers "one", "two", "three".
@@ -58,7 +59,7 @@ std::vector<int> OrderOfQuiz(const ScratchDir& dir, int n,
                              const std::map<std::string, std::string>& env = {}) {
   std::string input;
   for (int i = 0; i < n; ++i) input += kMaster + "\n";
-  return AskedSlots(RunProgram("quiz", dir.path(), input + kAfterAnswers, env).out);
+  return AskedSlots(RunKitProgram("quiz", dir.path(), input + kAfterAnswers, env).out);
 }
 
 struct ScoreCase {
@@ -89,7 +90,7 @@ TEST(Quiz, ShowsScoreAndPercentageAfterTheResultCode) {
       input += c.typed[slot - 1] + "\n";
       screens += Screen(slot);
     }
-    const auto run = RunProgram("quiz", dir.path(), input + kAfterAnswers);
+    const auto run = RunKitProgram("quiz", dir.path(), input + kAfterAnswers);
     EXPECT_EQ(run.exit_code, 0) << c.what << ": " << run.err;
     EXPECT_EQ(run.out, screens + "   OK...\n" + c.result) << c.what;
   }
@@ -110,7 +111,7 @@ TEST(Quiz, AsksEveryQuestionOnceAndTheLastSlotLast) {
 TEST(Quiz, AsksAgainAfterAnyOtherNumber) {
   ScratchDir dir;
   dir.write("Test.tst", TestFileBytes(1, {2}));
-  const auto run = RunProgram("quiz", dir.path(), "4\n0\n65535\n2\n" + kAfterAnswers);
+  const auto run = RunKitProgram("quiz", dir.path(), "4\n0\n65535\n2\n" + kAfterAnswers);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, Screen(1) + Screen(1) + Screen(1) + Screen(1) + "   OK...\n1/1       100%");
 }
@@ -123,7 +124,7 @@ TEST(Quiz, TheTeachersSecretsComeFromSettings) {
   // The class's own master answer counts; the usual one is only a number
   // to ask again after, and the wrong 1 is judged. Only the own code shows
   // the result.
-  auto run = RunProgram("quiz", dir.path(), "12345\n" + kMaster + "\n1\n19 ", own);
+  auto run = RunKitProgram("quiz", dir.path(), "12345\n" + kMaster + "\n1\n19 ", own);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out.substr(run.out.rfind("OK...")), "OK...\n1/2        50%");
 
@@ -131,7 +132,7 @@ TEST(Quiz, TheTeachersSecretsComeFromSettings) {
                                                      {"TIVA_QUIZ_MASTER", "12a"},
                                                      {"TIVA_QUIZ_CODE", "7"}};
   for (const auto& [name, value] : bad) {
-    run = RunProgram("quiz", dir.path(), "", {{name, value}});
+    run = RunKitProgram("quiz", dir.path(), "", {{name, value}});
     EXPECT_EQ(run.exit_code, 1) << name << "=" << value;
     EXPECT_NE(run.err.find(name), std::string::npos) << run.err;
   }
@@ -143,11 +144,11 @@ TEST(Quiz, WaitsForTheResultCodeInItsOrder) {
   const std::string before_code = Screen(1) + "   OK...\n";
   const std::string first(1, quiz::kDefaultResultCode[0]), second(1, quiz::kDefaultResultCode[1]);
 
-  auto run = RunProgram("quiz", dir.path(), "2\n" + second + "x" + first + "5" + second + " ");
+  auto run = RunKitProgram("quiz", dir.path(), "2\n" + second + "x" + first + "5" + second + " ");
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, before_code + "1/1       100%");
 
-  run = RunProgram("quiz", dir.path(), "2\n" + second + first);
+  run = RunKitProgram("quiz", dir.path(), "2\n" + second + first);
   EXPECT_EQ(run.out, before_code);
 }
 
@@ -183,7 +184,7 @@ TEST(Quiz, StopsWithTheRuntimeErrorOfABadFileOrAnswer) {
   for (const auto& c : cases) {
     ScratchDir dir;
     if (!c.test_file.empty()) dir.write("Test.tst", c.test_file);
-    const auto run = RunProgram("quiz", dir.path(), c.input);
+    const auto run = RunKitProgram("quiz", dir.path(), c.input);
     EXPECT_EQ(run.exit_code, c.exit_code) << c.what;
     EXPECT_EQ(run.err.substr(0, c.report.size()), c.report) << c.what << ": " << run.err;
   }
@@ -194,12 +195,12 @@ TEST(Quiz, RoundTripThroughTheWriter) {
   dir.write("q.txt",
             "mode 2\n? Сколько будет 2 + 2?\n1) 3\n2) 4\n3) 5\n= 2\n"
             "? Какой цикл с постусловием?\n1) while\n2) for\n3) repeat\n= 3\n");
-  ASSERT_EQ(RunTool("quiz_writer", dir.path(), {"q.txt"}).exit_code, 0);
+  ASSERT_EQ(RunKitTool("quiz_writer", dir.path(), {"q.txt"}).exit_code, 0);
   // Asked in any order, "4" and "repeat" are right and "while" is wrong.
-  const auto first = RunProgram("quiz", dir.path(), "2\n3\n" + kAfterAnswers);
+  const auto first = RunKitProgram("quiz", dir.path(), "2\n3\n" + kAfterAnswers);
   const bool sum_first = first.out.starts_with("Сколько");
   const auto run =
-      RunProgram("quiz", dir.path(), (sum_first ? "2\n3\n" : "3\n2\n") + kAfterAnswers);
+      RunKitProgram("quiz", dir.path(), (sum_first ? "2\n3\n" : "3\n2\n") + kAfterAnswers);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(
       run.out,
@@ -207,7 +208,7 @@ TEST(Quiz, RoundTripThroughTheWriter) {
       "Какой цикл с постусловием?\n   1 ) while\n   2 ) for\n   3 ) repeat\nOTBET... (1/2/3)\n"
       "   OK...\n2/2       100%");
   const auto wrong =
-      RunProgram("quiz", dir.path(), (sum_first ? "2\n1\n" : "1\n2\n") + kAfterAnswers);
+      RunKitProgram("quiz", dir.path(), (sum_first ? "2\n1\n" : "1\n2\n") + kAfterAnswers);
   EXPECT_TRUE(wrong.out.ends_with("1/2        50%")) << wrong.out;
 }
 
@@ -218,7 +219,7 @@ TEST(Quiz, TheDemoTestIsBuiltWithTenQuestions) {
   EXPECT_EQ(std::filesystem::file_size(dir.path() / "Test.tst"), quiz::kFileBytes);
   std::string input;
   for (int i = 0; i < 10; ++i) input += kMaster + "\n";
-  const auto run = RunProgram("quiz", dir.path(), input + kAfterAnswers);
+  const auto run = RunKitProgram("quiz", dir.path(), input + kAfterAnswers);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(run.out.ends_with("   OK...\n10/10       100%")) << run.out;
 }

@@ -6,13 +6,14 @@
 #include <filesystem>
 #include <string>
 
-#include "program_run.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
 #include "quiz_file.h"
 #include "quiz_key.h"
 
 namespace {
 
-using kit_test::RunTool;
+using kit_test::RunKitTool;
 using kit_test::ScratchDir;
 
 std::string Question(const std::string& text, int right) {
@@ -66,7 +67,7 @@ TEST(QuizWriter, ReportsBadSourceWithFileAndLineAndWritesNothing) {
     ScratchDir dir;
     dir.write("q.txt", c.source);
     dir.write("Test.tst", "the old test");
-    const auto run = RunTool("quiz_writer", dir.path(), {"q.txt", "Test.tst"});
+    const auto run = RunKitTool("quiz_writer", dir.path(), {"q.txt", "Test.tst"});
     EXPECT_EQ(run.exit_code, 1) << c.what;
     EXPECT_EQ(run.err, c.report + "Test.tst: not written\n") << c.what;
     EXPECT_EQ(dir.read("Test.tst"), "the old test") << c.what;
@@ -76,13 +77,13 @@ TEST(QuizWriter, ReportsBadSourceWithFileAndLineAndWritesNothing) {
 
 TEST(QuizWriter, ReportsAMissingSourceAndAnUnwritableTestFile) {
   ScratchDir dir;
-  auto run = RunTool("quiz_writer", dir.path(), {"none.txt"});
+  auto run = RunKitTool("quiz_writer", dir.path(), {"none.txt"});
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.err, "none.txt: cannot be read\n");
   EXPECT_FALSE(dir.exists("Test.tst"));
 
   dir.write("q.txt", Question("Q", 1));
-  run = RunTool("quiz_writer", dir.path(), {"q.txt", "no/Test.tst"});
+  run = RunKitTool("quiz_writer", dir.path(), {"q.txt", "no/Test.tst"});
   EXPECT_EQ(run.exit_code, 1);
   EXPECT_EQ(run.err, "no/Test.tst: cannot be written: No such file or directory\n");
 }
@@ -94,7 +95,7 @@ TEST(QuizWriter, WritesTheFileLayoutWithTheKeysOfTheRightAnswers) {
             "\xEF\xBB\xBF# with a byte order mark and CR LF\r\nmode 2\r\n\r\n"
             "?  Что такое байт?  \r\n1) бит\r\n2)восемь бит\r\n3) " +
                 longest + "\r\n= 2\r\n" + Question("Второй", 3));
-  const auto run = RunTool("quiz_writer", dir.path(), {"q.txt"});
+  const auto run = RunKitTool("quiz_writer", dir.path(), {"q.txt"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const std::string file = dir.read("Test.tst");

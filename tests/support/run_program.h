@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,6 +33,7 @@ struct Ran {
 struct RunOptions {
   std::string input;                                     // standard input
   std::vector<std::pair<std::string, std::string>> env;  // added or replaced variables
+  std::filesystem::path dir;                             // working directory; empty: the test's
   int time_limit_ms = 20000;
 };
 
@@ -66,6 +68,7 @@ inline Ran RunProgram(const std::string& program, const std::vector<std::string>
   posix_spawn_file_actions_adddup2(&actions, input_fd, 0);
   posix_spawn_file_actions_adddup2(&actions, out_pipe[1], 1);
   posix_spawn_file_actions_adddup2(&actions, err_pipe[1], 2);
+  if (!options.dir.empty()) posix_spawn_file_actions_addchdir_np(&actions, options.dir.c_str());
 
   std::vector<std::string> env_text;
   for (char** e = environ; *e != nullptr; ++e) {
@@ -126,6 +129,28 @@ inline Ran RunProgram(const std::string& program, const std::vector<std::string>
   ::waitpid(pid, &status, 0);
   ran.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   return ran;
+}
+
+// Runs the kit's program `name` in `dir` as a user would from a pipe, with
+// `input` typed, the clock virtual and the random generator fixed; `env`
+// adds or overrides settings.
+inline Ran RunKitProgram(const std::string& name, const std::filesystem::path& dir,
+                         std::string input, const std::map<std::string, std::string>& env = {}) {
+  RunOptions options;
+  options.input = std::move(input);
+  options.dir = dir;
+  std::map<std::string, std::string> settings{{"TIVA_CLOCK", "virtual"}, {"TIVA_SEED", "12345"}};
+  for (const auto& [setting, value] : env) settings[setting] = value;
+  options.env.assign(settings.begin(), settings.end());
+  return RunProgram(BinPath(name), {}, options);
+}
+
+// Runs the kit's tool `name` with arguments in `dir`, with no input.
+inline Ran RunKitTool(const std::string& name, const std::filesystem::path& dir,
+                      const std::vector<std::string>& args) {
+  RunOptions options;
+  options.dir = dir;
+  return RunProgram(BinPath(name), args, options);
 }
 
 }  // namespace kit_test

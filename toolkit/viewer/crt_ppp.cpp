@@ -32,19 +32,19 @@ constexpr HintPiece kHint[] = {
     {"   выход"_cp, 100, 14},
 };
 
-void DrawHint(bool erase) {
+void ClearWindow() {
+  graph::Bar(22, 22, graph::GetMaxX() - 22, graph::GetMaxY() - 22);
+}
+
+}  // namespace
+
+void DrawKeyHint(bool erase) {
   const int y = ScaleY(kHintY);
   for (const HintPiece& piece : kHint) {
     const int x = piece.design_x == 0 ? ScreenCentreX() : ScaleX(piece.design_x);
     PutBoltText(x, y, piece.text, erase ? kBand : piece.letters, kBand);
   }
 }
-
-void ClearWindow() {
-  graph::Bar(22, 22, graph::GetMaxX() - 22, graph::GetMaxY() - 22);
-}
-
-}  // namespace
 
 void DrawMaterialPage(const MaterialPages& pages) {
   ClearWindow();
@@ -59,7 +59,7 @@ void crt_ppp() {
   const KeepColourAndFill keep;
   const bool line_scroll = edition().viewer_line_scroll;
   ClearWindow();
-  DrawHint(false);
+  DrawKeyHint(false);
   MaterialPages pages("v0.dan");
   DrawMaterialPage(pages);
   for (;;) {
@@ -89,7 +89,7 @@ void crt_ppp() {
   pages.close();
   state.NumProc = 3;
   state.ch1 = '0';
-  DrawHint(true);
+  DrawKeyHint(true);
 }
 
 }  // namespace tiva

@@ -13,6 +13,11 @@ namespace tiva {
 // with Down and Up.
 void crt_ppp();
 
+// The keys of crt_ppp in the frame's bottom band: Esc, PgDn and PgUp in
+// light red, what they do in yellow. Drawn with `erase`, the same texts in
+// the band's cyan take it away.
+void DrawKeyHint(bool erase);
+
 class MaterialPages;
 // One page of crt_ppp: the window cleared and the page's 21 lines drawn.
 void DrawMaterialPage(const MaterialPages& pages);

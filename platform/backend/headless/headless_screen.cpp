@@ -5,11 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "backend/png/png_file.h"
-#include "core/cp866.h"
 #include "core/runtime_error.h"
 #include "core/strings.h"
 #include "dos/clock.h"
@@ -120,21 +118,17 @@ void HeadlessScreen::idle(int ms) {
 }
 
 void HeadlessScreen::text_written(std::string_view bytes) {
-  std::string shown;
-  for (char c : bytes)
-    if (c != '\r') shown += c;
-  const std::string utf8 = rtl::to_utf8(shown);
-  std::fwrite(utf8.data(), 1, utf8.size(), stdout);
-  std::fflush(stdout);
-  show_text_changes();
+  plain_.text_written(bytes);
+  plain_.present();
+  show_text_changes(bytes);
 }
 
 void HeadlessScreen::screen_changed() {
-  show_text_changes();
+  show_text_changes({});
 }
 
-void HeadlessScreen::show_text_changes() {
-  if (screen_ && !screen_->text_mode) echo_.update(*screen_, crt::Screen());
+void HeadlessScreen::show_text_changes(std::string_view written) {
+  if (screen_ && !screen_->text_mode) echo_.update(*screen_, crt::Screen(), written);
 }
 
 void HeadlessScreen::attach(gfx::Screen* screen) {

@@ -3,8 +3,8 @@
 // TIVA_DISPLAY=headless. It has the same framebuffer as the window but
 // shows nothing; keys and mouse come from the key script, time is the
 // virtual clock, and the script's shot steps save the visible screen as
-// PNG files. Text written goes to standard output as UTF-8, so a test sees
-// what the program reports.
+// PNG files. Text written goes to standard output as plain UTF-8 text, as
+// when standard output is a pipe, so a test sees what the program reports.
 //
 // Playing the script: a key step is typed when the program waits for a key
 // and none is queued; a mouse step is taken by the program's next wait; a
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "backend/headless/key_script.h"
+#include "backend/terminal/plain_output.h"
 #include "gfx/screen.h"
 #include "gfx/text_echo.h"
 #include "text/console_device.h"
@@ -53,7 +54,7 @@ class HeadlessScreen final : public crt::ConsoleDevice {
   const ScriptStep* current() const { return next_ < steps_.size() ? &steps_[next_] : nullptr; }
   void finish_step();
   void take_shot(const std::string& name);
-  void show_text_changes();
+  void show_text_changes(std::string_view written);
 
   std::vector<ScriptStep> steps_;
   std::size_t next_ = 0;
@@ -61,6 +62,7 @@ class HeadlessScreen final : public crt::ConsoleDevice {
   std::string shot_folder_;
   gfx::Screen* screen_ = nullptr;
   gfx::TextEcho echo_;
+  crt::PlainOutput plain_{stdout};
 };
 
 // The headless screen when TIVA_DISPLAY=headless, created on first use

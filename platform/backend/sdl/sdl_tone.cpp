@@ -2,6 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "backend/headless/headless_screen.h"
 
@@ -9,6 +12,26 @@ namespace backend {
 namespace {
 
 constexpr std::int16_t kAmplitude = 4000;
+
+// Whether the host has a sound device to open: a sound server's socket, or
+// a playback device of the kernel, or a driver the user named for SDL.
+// Without one, opening sound is not even tried: the attempt would only
+// fill the terminal with the sound library's complaints.
+bool host_has_sound() {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+    if (fs::exists(fs::path(runtime) / "pulse/native", error) ||
+        fs::exists(fs::path(runtime) / "pipewire-0", error))
+      return true;
+  }
+  for (const auto& entry : fs::directory_iterator("/dev/snd", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("pcmC", 0) == 0 && name.back() == 'p') return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -22,7 +45,7 @@ SdlTone::~SdlTone() {
 bool SdlTone::open() {
   if (tried_) return device_ != 0;
   tried_ = true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (!host_has_sound() || SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
   SDL_AudioSpec want{};
   want.freq = rate_;
   want.format = AUDIO_S16SYS;

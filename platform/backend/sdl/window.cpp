@@ -6,6 +6,7 @@
 
 #include "backend/sdl/sdl_keys.h"
 #include "core/runtime_error.h"
+#include "dos/clock.h"
 #include "gfx/mouse_driver.h"
 #include "text/keyboard.h"
 #include "text/text_screen.h"
@@ -37,7 +38,6 @@ int picture_lines(const gfx::Screen& screen) {
 
 std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
-  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   const SDL_Point size = initial_size(picture_lines(screen));
   SDL_Window* window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
@@ -226,25 +226,38 @@ bool Window::pump(int timeout_ms) {
 }
 
 void Window::idle(int ms) {
+  // A pause shorter than a frame shows the picture only when a frame is
+  // due, so a drawing loop with Delay(0) between its pictures runs at
+  // memory speed instead of at the display's rate.
+  const bool long_pause = static_cast<Uint64>(std::max(ms, 0)) >= frame_ms_;
+  if (dos::ClockIsVirtual()) {
+    // The virtual clock moves at once; the window still shows the picture.
+    dos::AdvanceVirtualClock(ms);
+    take_events(0);
+    present_if_due(long_pause);
+    return;
+  }
+  // Even a loop of pauses too short to wait in keeps the window answering.
+  if (SDL_GetTicks64() - last_poll_ms_ >= kPollIntervalMs) take_events(0);
   const Uint64 end = SDL_GetTicks64() + std::max(ms, 0);
   for (;;) {
-    present_if_due(true);
+    present_if_due(long_pause);
     const Uint64 now = SDL_GetTicks64();
     if (now >= end) break;
     take_events(static_cast<int>(std::min<Uint64>(end - now, kBlinkMs)));
   }
 }
 
-void Window::text_written(std::string_view /*bytes*/) {
-  show_text_changes();
+void Window::text_written(std::string_view bytes) {
+  show_text_changes(bytes);
 }
 
 void Window::screen_changed() {
-  show_text_changes();
+  show_text_changes({});
 }
 
-void Window::show_text_changes() {
-  if (!screen_.text_mode) echo_.update(screen_, crt::Screen());
+void Window::show_text_changes(std::string_view written) {
+  if (!screen_.text_mode) echo_.update(screen_, crt::Screen(), written);
 }
 
 }  // namespace backend

@@ -50,7 +50,7 @@ class Window final : public gfx::Display, public crt::ConsoleDevice {
   SDL_Rect picture_rect() const;
   void pointer_moved(int window_x, int window_y);
   void warp_pointer(int x, int y);
-  void show_text_changes();
+  void show_text_changes(std::string_view written);
 
   gfx::Screen& screen_;
   SDL_Window* window_;

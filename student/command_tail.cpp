@@ -1,0 +1,39 @@
+// The copy's command line: " /C copy " + path + "\v0.dan", no destination,
+// so the interpreter copies into the current directory. The platform
+// starts the interpreter with the line split at blanks and tabs, and the
+// line has room for 79 characters; a path that would be split or cut
+// would make the interpreter copy some other file, so such a path is
+// refused before anything is copied.
+
+#include <string>
+
+#include "core/cp866.h"
+#include "student/student.h"
+
+namespace student {
+namespace {
+using namespace rtl::literals;
+
+constexpr std::string_view kCopy = " /C copy ";
+constexpr std::string_view kMaterial = "\\v0.dan";
+constexpr std::size_t kTailChars = 79;
+constexpr std::size_t kPathChars = kTailChars - kCopy.size() - kMaterial.size();
+
+}  // namespace
+
+std::string CommandTail(std::string_view path) {
+  return std::string(kCopy).append(path).append(kMaterial);
+}
+
+std::string PathProblem(std::string_view path) {
+  // Blanks before the path only part it from "copy".
+  const std::size_t start = path.find_first_not_of(" \t");
+  if (start != std::string_view::npos && path.find_first_of(" \t", start) != std::string_view::npos)
+    return std::string("Файл TIVA_USR.CFG: пробел внутри пути PATH"_cp);
+  if (path.size() > kPathChars)
+    return std::string("Файл TIVA_USR.CFG: путь PATH длиннее "_cp) + std::to_string(kPathChars) +
+           std::string(" знаков"_cp);
+  return {};
+}
+
+}  // namespace student

@@ -1,0 +1,6 @@
+// The student viewer.
+#include "student/student.h"
+
+int main() {
+  return student::RunStudentViewer();
+}

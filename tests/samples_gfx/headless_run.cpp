@@ -1,0 +1,36 @@
+#include "headless_run.h"
+
+#include <cstdlib>
+
+namespace samples_gfx_test {
+
+kit_test::Ran HeadlessRun::run(const std::string& program, const std::string& key_script,
+                               int time_limit_ms) {
+  kit_test::RunOptions options;
+  options.time_limit_ms = time_limit_ms;
+  options.env = {{"TIVA_DISPLAY", "headless"},
+                 {"TIVA_KEYS", key_script},
+                 {"TIVA_SCREENSHOTS", dir().string()}};
+  return kit_test::RunProgram(kit_test::BinPath(program), {}, options);
+}
+
+ScreenShot HeadlessRun::shot(const std::string& name) const {
+  return ScreenShot::Read(dir() / (name + ".png"));
+}
+
+void HeadlessRun::expect_golden(const std::string& shot_name,
+                                const std::string& golden_name) const {
+  const std::filesystem::path saved = dir() / (shot_name + ".png");
+  const std::filesystem::path golden =
+      std::filesystem::path(KIT_SOURCE_DIR) / "tests/samples_gfx/golden" / (golden_name + ".png");
+  const char* update = std::getenv("KIT_UPDATE_GOLDEN");
+  if (update != nullptr && std::string(update) == "1") {
+    std::filesystem::copy_file(saved, golden, std::filesystem::copy_options::overwrite_existing);
+    return;
+  }
+  const ScreenShot expected = ScreenShot::Read(golden);
+  ASSERT_EQ(expected.error(), "") << "regenerate with KIT_UPDATE_GOLDEN=1";
+  EXPECT_TRUE(shot(shot_name) == expected) << shot_name << " differs from " << golden;
+}
+
+}  // namespace samples_gfx_test

@@ -1,0 +1,120 @@
+// knight_route in a real window on a virtual X server: the squares typed
+// on standard input, the keys typed into the window, and the knight's
+// second of real time between its jumps.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/run_program.h"
+#include "support/temp_dir.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& env,
+            const std::string& stdin_path, const std::string& stdout_path) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, stdin_path.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, stdout_path.c_str(), O_WRONLY | O_CREAT, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> env_text;
+  for (char** e = environ; *e != nullptr; ++e) env_text.emplace_back(*e);
+  env_text.insert(env_text.end(), env.begin(), env.end());
+  std::vector<char*> argv, envp;
+  for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  for (const auto& e : env_text) envp.push_back(const_cast<char*>(e.c_str()));
+  argv.push_back(nullptr);
+  envp.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawnp(&pid, args[0].c_str(), &actions, nullptr, argv.data(), envp.data()) != 0)
+    pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
+// The exit code, or −1 when the process is still running at the deadline
+// (it is killed then).
+int WaitFor(pid_t pid, Clock::time_point deadline) {
+  int status = 0;
+  while (::waitpid(pid, &status, WNOHANG) == 0) {
+    if (Clock::now() > deadline) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+class KnightRouteWindow : public kit_test::TempDir {
+ protected:
+  void SetUp() override {
+    TempDir::SetUp();
+    if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
+      GTEST_SKIP() << "Xvfb and xdotool are needed for the window test";
+    display_ = ":" + std::to_string(200 + ::getpid() % 500);
+    put("empty", "");
+    server_ = Spawn({"Xvfb", display_, "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {},
+                    (dir() / "empty").string(), (dir() / "xvfb.log").string());
+    ASSERT_GT(server_, 0);
+    const std::filesystem::path socket = "/tmp/.X11-unix/X" + display_.substr(1);
+    for (int i = 0; i < 500 && !std::filesystem::exists(socket); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_TRUE(std::filesystem::exists(socket)) << "the X server did not start";
+  }
+  void TearDown() override {
+    if (server_ > 0) {
+      ::kill(server_, SIGTERM);
+      ::waitpid(server_, nullptr, 0);
+    }
+    TempDir::TearDown();
+  }
+
+  // Types keys into the program's window once it shows, as a person would.
+  int type_into_window(const std::string& keys) {
+    const std::string command = "DISPLAY=" + display_ +
+                                " timeout 20 xdotool search --sync --name knight_route "
+                                "windowfocus --sync key --delay 50 " +
+                                keys + " >/dev/null 2>&1";
+    return std::system(command.c_str());
+  }
+
+  std::string display_;
+  pid_t server_ = -1;
+};
+
+TEST_F(KnightRouteWindow, KeysComeFromTheWindowAndTheKnightTakesASecondAJump) {
+  // From (1, 1) to (8, 8): six jumps, one a second after the key.
+  put("input", "1\n1\n8\n8\n\n");
+  const pid_t program = Spawn({kit_test::BinPath("knight_route")},
+                              {"DISPLAY=" + display_, "TIVA_DISPLAY=", "TIVA_CLOCK="},
+                              (dir() / "input").string(), (dir() / "output").string());
+  ASSERT_GT(program, 0);
+  ASSERT_EQ(type_into_window("space"), 0);
+  const auto jumps_started = Clock::now();
+  ASSERT_EQ(type_into_window("Return"), 0);
+  const int exit_code = WaitFor(program, Clock::now() + std::chrono::seconds(30));
+  const auto elapsed = Clock::now() - jumps_started;
+  EXPECT_EQ(exit_code, 0);
+  // Measured from a moment after the key arrived, so a little under six.
+  EXPECT_GE(elapsed, std::chrono::milliseconds(5500));
+  EXPECT_LT(elapsed, std::chrono::milliseconds(15000));
+  EXPECT_NE(get("output").find("Для завершения просмотра решения нажмите клавишу Enter. "),
+            std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,273 @@
+// The student viewer run whole on the headless screen: the material
+// copied from this computer's directory on the teacher's drive through the
+// command interpreter, shown page by page, the closing panel, and how the
+// viewer meets a missing configuration, material that has not come yet, a
+// missing interpreter and a path it cannot use.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <tuple>
+
+#include "console/console_run.h"
+#include "core/cp866.h"
+
+namespace {
+
+using namespace rtl::literals;
+namespace fs = std::filesystem;
+
+// Lines "Line 1" ... with CR LF, as the console writes them.
+std::string Material(int lines, const std::string& word = "Line") {
+  std::string text;
+  for (int i = 1; i <= lines; ++i) text += word + " " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int found = 0;
+  for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+using Rgb = std::tuple<int, int, int>;
+constexpr Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kCyan{0, 170, 170}, kLightRed{255, 85, 85};
+
+// The student's working directory is the test's directory; drive F: is
+// the teacher's, where the console fills CLASS\PC03 for this computer.
+class StudentRun : public kit_test::ConsoleRun {
+ protected:
+  static constexpr const char* kTeacherFile = "server/CLASS/PC03/v0.dan";
+
+  void SetUp() override {
+    ConsoleRun::SetUp();
+    put("tiva_usr.cfg", "path=f:\\class\\pc03\r\n");
+    fs::create_directories(dir() / "server/CLASS/PC03");
+  }
+
+  kit_test::Ran Viewer(const std::string& keys, const std::string& adapter = "EGA") {
+    kit_test::RunOptions options;
+    options.env = {{"TIVA_DISPLAY", "headless"},
+                   {"TIVA_CLOCK", "virtual"},
+                   {"TIVA_ADAPTER", adapter},
+                   {"TIVA_KEYS", keys},
+                   {"TIVA_SCREENSHOTS", dir().string()},
+                   {"TIVA_DRIVE_F", (dir() / "server").string()}};
+    options.env.insert(options.env.end(), env_.begin(), env_.end());
+    return kit_test::RunProgram(kit_test::BinPath("tiva_usr"), {}, options);
+  }
+  void set_env(std::string name, std::string value) {
+    env_.emplace_back(std::move(name), std::move(value));
+  }
+
+  // An interpreter that stands for the teacher as well: before its n-th
+  // copy it puts the file "sendN" of the test's directory, when there is
+  // one, into this computer's directory on drive F:.
+  void teacher_sends_between_copies() {
+    put("calls", "0");
+    put("interpreter",
+        "#!/bin/sh\nn=$(($(cat calls) + 1))\necho $n > calls\n"
+        "if [ -f send$n ]; then cp send$n " +
+            std::string(kTeacherFile) + "; fi\nexec " + kit_test::BinPath("tiva_command") +
+            " \"$@\"\n");
+    fs::permissions(dir() / "interpreter", fs::perms::owner_all);
+    set_env("COMSPEC", (dir() / "interpreter").string());
+  }
+
+  static Rgb Pixel(const std::vector<std::uint8_t>& shot, int x, int y) {
+    const int width = shot[0] << 8 | shot[1];
+    const std::size_t at = 2 + (static_cast<std::size_t>(y) * width + x) * 3;
+    return {shot[at], shot[at + 1], shot[at + 2]};
+  }
+  // Whether row `row` (0..20) of the page has any letter drawn.
+  static bool RowHasText(const std::vector<std::uint8_t>& shot, int row) {
+    const int y = 30 + 14 * row;
+    for (int dy = -4; dy <= 4; ++dy)
+      for (int x = 29; x < 610; ++x)
+        if (Pixel(shot, x, y + dy) == kBlack) return true;
+    return false;
+  }
+
+  // The shot against a picture a person has looked at; KIT_UPDATE_GOLDEN=1
+  // writes this build's picture in its place (look at it before committing).
+  void ExpectLooksAsBefore(const std::string& name) {
+    const auto golden = fs::path(KIT_SOURCE_DIR) / "tests/student/golden" / (name + ".png");
+    if (std::getenv("KIT_UPDATE_GOLDEN") != nullptr)
+      fs::copy_file(dir() / (name + ".png"), golden, fs::copy_options::overwrite_existing);
+    const auto expected = Pixels(golden.string());
+    ASSERT_FALSE(expected.empty()) << "no picture " << golden;
+    EXPECT_TRUE(Shot(name) == expected) << name;
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> env_;
+};
+
+TEST_F(StudentRun, CopiesTheMaterialAndShowsItPageByPage) {
+  put(kTeacherFile, Material(30));
+  put("v0.dan", "the material of an earlier lesson\r\n");
+  const auto ran = Viewer(
+      "shot page1 PgUp shot first_again PgDn shot page2 PgDn shot page2_again PgUp shot back"
+      R"( "a" Up F1 Enter shot ignored Esc shot closing_panel "q")");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(get("v0.dan"), Material(30)) << "the local copy replaced and left in place";
+  EXPECT_EQ(Count(ran.out, "        1 file(s) copied"), 1) << ran.out;
+
+  const auto page1 = Shot("page1"), page2 = Shot("page2");
+  ASSERT_FALSE(page1.empty());
+  // Lines 1-21 fill the first page; lines 22-30 the first nine rows of
+  // the second, and twelve empty rows follow.
+  EXPECT_TRUE(RowHasText(page1, 20));
+  EXPECT_TRUE(RowHasText(page2, 8));
+  EXPECT_FALSE(RowHasText(page2, 9));
+  EXPECT_TRUE(page2 != page1);
+  EXPECT_TRUE(Shot("first_again") == page1) << "PgUp on the first page";
+  EXPECT_TRUE(Shot("page2_again") == page2) << "PgDn on the last page";
+  EXPECT_TRUE(Shot("back") == page1) << "PgUp from the second page";
+  EXPECT_TRUE(Shot("ignored") == page1) << "other keys change nothing";
+
+  // The frame, its white page and the key hint in its band.
+  EXPECT_EQ(Pixel(page1, 10, 175), kCyan);
+  EXPECT_EQ(Pixel(page1, 320, 200), kWhite);
+  ExpectLooksAsBefore("page1");
+  // The closing panel over the emptied page: light red, its lines yellow.
+  const auto panel = Shot("closing_panel");
+  EXPECT_EQ(Pixel(panel, 320, 160), kLightRed);
+  EXPECT_EQ(Pixel(panel, 320, 60), kWhite);
+  ExpectLooksAsBefore("closing_panel");
+}
+
+TEST_F(StudentRun, EnterAtTheClosingPanelFetchesTheMaterialAgain) {
+  put(kTeacherFile, Material(30));
+  teacher_sends_between_copies();
+  put("send2", Material(30, "Next"));
+  const auto ran = Viewer("PgDn shot page2 Esc Enter shot again PgDn shot again2 Esc Esc");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(get("calls"), "2\n");
+  EXPECT_EQ(get("v0.dan"), Material(30, "Next"));
+  EXPECT_EQ(Count(ran.out, "1 file(s) copied"), 2) << ran.out;
+  EXPECT_TRUE(RowHasText(Shot("again"), 20)) << "from its first page";
+  EXPECT_FALSE(RowHasText(Shot("again2"), 9));
+  EXPECT_TRUE(Shot("again2") != Shot("page2")) << "the new material";
+}
+
+TEST_F(StudentRun, WaitsForTheMaterialWithoutShowingAnEarlierCopy) {
+  put("v0.dan", "the material of an earlier lesson\r\n");
+  const auto ran = Viewer("wait 2.5 shot waiting Esc");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(Count(ran.out, "File not found - F:\\CLASS\\PC03\\v0.dan\n"), 3) << ran.out;
+  EXPECT_EQ(get("v0.dan"), "the material of an earlier lesson\r\n");
+  // Only the interpreter's words at the top of a black screen.
+  const auto waiting = Shot("waiting");
+  EXPECT_EQ(Pixel(waiting, 10, 175), kBlack);
+  EXPECT_EQ(Pixel(waiting, 320, 200), kBlack);
+}
+
+TEST_F(StudentRun, ShowsTheMaterialAsSoonAsTheTeacherSendsIt) {
+  teacher_sends_between_copies();
+  put("send3", Material(5));
+  const auto ran = Viewer("wait 2.5 shot page Esc Esc");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(get("calls"), "3\n");
+  EXPECT_EQ(Count(ran.out, "File not found"), 2) << ran.out;
+  const auto page = Shot("page");
+  EXPECT_EQ(Pixel(page, 10, 175), kCyan);
+  EXPECT_TRUE(RowHasText(page, 4));
+  EXPECT_FALSE(RowHasText(page, 5));
+}
+
+TEST_F(StudentRun, WithoutAPathCopiesFromTheRootOfTheCurrentDrive) {
+  put("tiva_usr.cfg", "USERKOL=12\r\n");
+  put("drive_c/v0.dan", Material(3));
+  set_env("TIVA_DRIVE_C", (dir() / "drive_c").string());
+  const auto ran = Viewer("shot page Esc Esc");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(get("v0.dan"), Material(3));
+}
+
+TEST_F(StudentRun, WithoutConfigurationSaysSoAndEndsWithCode0) {
+  fs::remove(dir() / "tiva_usr.cfg");
+  put(kTeacherFile, Material(3));
+  const auto ran = Viewer("");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(ran.out, "Нет файла TIVA_USR.CFG\n");
+  EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
+}
+
+TEST_F(StudentRun, APathTheCopyCannotCarryWholeEndsWithCode1) {
+  put(kTeacherFile, Material(3));
+  const struct {
+    std::string line;
+    std::string out;
+  } cases[] = {
+      {"PATH=F:\\CLASS\\PC03 ", "Файл TIVA_USR.CFG: пробел внутри пути PATH\n"},
+      {"PATH=F:\\CLASS\\PC03 C:\\TIVA", "Файл TIVA_USR.CFG: пробел внутри пути PATH\n"},
+      {"PATH=F:\\CLASS\\PC03\\" + std::string(60, 'X'),
+       "Файл TIVA_USR.CFG: путь PATH длиннее 63 знаков\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    put("tiva_usr.cfg", c.line + "\r\n");
+    const auto ran = Viewer("");
+    EXPECT_EQ(ran.exit_code, 1) << ran.err;
+    EXPECT_EQ(ran.out, c.out);
+    EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
+  }
+}
+
+TEST_F(StudentRun, AnInterpreterThatCannotStartEndsWithCode1) {
+  put(kTeacherFile, Material(3));
+  put("v0.dan", "the material of an earlier lesson\r\n");
+  put("not_a_program", "text\r\n");
+  for (const fs::path& interpreter : {dir() / "no_such_interpreter", dir() / "not_a_program"}) {
+    SCOPED_TRACE(interpreter);
+    set_env("COMSPEC", interpreter.string());
+    const auto ran = Viewer("shot never Esc Esc");
+    EXPECT_EQ(ran.exit_code, 1) << ran.err;
+    EXPECT_EQ(ran.out, "Could not execute COMMAND.COM\n");
+    EXPECT_EQ(get("v0.dan"), "the material of an earlier lesson\r\n");
+  }
+}
+
+TEST_F(StudentRun, GraphicsThatCannotStartEndWithCode1) {
+  kit_test::RunOptions options;
+  options.env = {{"TIVA_DISPLAY", "window"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
+  const auto ran = kit_test::RunProgram(kit_test::BinPath("tiva_usr"), {}, options);
+  EXPECT_EQ(ran.exit_code, 1);
+  EXPECT_EQ(ran.out.rfind("Graphics init error: ", 0), 0u) << ran.out;
+  EXPECT_GT(ran.out.size(), std::string("Graphics init error: \n").size());
+}
+
+// CGA and Hercules: the text-mode viewer of the console on the text
+// screen, which a pipe receives as text.
+class StudentTextRun : public StudentRun, public ::testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Adapters, StudentTextRun, ::testing::Values("CGA", "HERC"));
+
+TEST_P(StudentTextRun, CopiesTheMaterialAndShowsItInTextMode) {
+  put(kTeacherFile, std::string("Задача 1"_cp) + "\r\n" + Material(29));
+  put("v0.dan", "the material of an earlier lesson\r\n");
+  const auto ran = Viewer("shot page1 PgDn shot page2 Esc", GetParam());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(get("v0.dan"), get(kTeacherFile));
+  EXPECT_NE(ran.out.find("        1 file(s) copied\n"), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find("│       PgDn - след.стр.       PgUp - пред.стр.         Esc - выход"),
+            std::string::npos);
+  EXPECT_NE(ran.out.find("Задача 1\nLine 1\n"), std::string::npos);
+  EXPECT_NE(ran.out.find("Line 20\nLine 21\nLine 22\n"), std::string::npos);
+  // The text screen is 80 × 25 cells of 8 × 16 pixels.
+  const auto page1 = Shot("page1");
+  ASSERT_FALSE(page1.empty());
+  EXPECT_EQ(page1[0] << 8 | page1[1], 640);
+  EXPECT_TRUE(Shot("page2") != page1);
+}
+
+TEST_P(StudentTextRun, WaitsForTheMaterialAndLeavesWithEsc) {
+  const auto ran = Viewer("wait 1.5 Esc", GetParam());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(Count(ran.out, "File not found - F:\\CLASS\\PC03\\v0.dan\n"), 2) << ran.out;
+  EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
+}
+
+}  // namespace

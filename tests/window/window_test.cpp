@@ -1,0 +1,264 @@
+// The graphics probe in a real window on a virtual X server: the window
+// shows the same pixels as the headless screen, keys typed into it arrive
+// with their DOS codes, and closing it ends the program. Skipped only when
+// no virtual X server can be started on this machine.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gfx/png_image.h"
+#include "support/run_program.h"
+
+// Last: the X headers define macros (None, Status) that others would meet.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A child process with its standard output collected into a file; one
+// that is still running when its Child goes is killed.
+struct Child {
+  pid_t pid = -1;
+  fs::path output;
+
+  Child() = default;
+  Child(const Child&) = delete;
+  Child& operator=(Child&& other) noexcept {
+    std::swap(pid, other.pid);
+    std::swap(output, other.output);
+    return *this;
+  }
+  Child(Child&& other) noexcept { *this = std::move(other); }
+
+  // Waits up to `limit` for the end; the exit code, or nullopt when it
+  // had to be killed.
+  std::optional<int> wait(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return std::nullopt;
+      }
+      std::this_thread::sleep_for(10ms);
+    }
+    pid = -1;
+    return WIFEXITED(status) ? std::optional<int>(WEXITSTATUS(status)) : std::nullopt;
+  }
+  std::string out() const {
+    std::ifstream in(output);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  ~Child() {
+    if (pid > 0) wait(0ms);
+  }
+};
+
+// Starts a program; `fd3`, when given, becomes its file descriptor 3.
+Child spawn(const std::vector<std::string>& argv_text, const std::vector<std::string>& env_text,
+            const fs::path& output, int fd3 = -1) {
+  std::vector<char*> argv, envp;
+  auto args = argv_text;
+  auto env = env_text;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (auto& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  if (fd3 >= 0) posix_spawn_file_actions_adddup2(&actions, fd3, 3);
+  Child child;
+  child.output = output;
+  if (posix_spawnp(&child.pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
+    child.pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return child;
+}
+
+class RealWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    work_ = fs::temp_directory_path() / ("gfx-window-" + std::to_string(::getpid()));
+    fs::create_directories(work_);
+    // The server picks a free display itself and names it on descriptor 3
+    // once it takes clients, so that tests running side by side never meet.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    server_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                    {}, work_ / "xvfb.log", ready[1]);
+    ::close(ready[1]);
+    std::string number;
+    pollfd wait_ready{ready[0], POLLIN, 0};
+    char c = 0;
+    while (server_.pid > 0 && ::poll(&wait_ready, 1, 10000) > 0 && ::read(ready[0], &c, 1) == 1 &&
+           c != '\n')
+      number += c;
+    ::close(ready[0]);
+    display_name_ = ":" + number;
+    if (!number.empty()) x_ = XOpenDisplay(display_name_.c_str());
+    if (!x_) GTEST_SKIP() << "no virtual X server (Xvfb) could be started";
+  }
+
+  void TearDown() override {
+    if (x_) XCloseDisplay(x_);
+    if (server_.pid > 0) {
+      ::kill(server_.pid, SIGTERM);
+      server_.wait(5s);
+    }
+    fs::remove_all(work_);
+  }
+
+  std::vector<std::string> environment(std::vector<std::string> extra) {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      if (entry.rfind("DISPLAY=", 0) && entry.rfind("TIVA_", 0)) env.push_back(entry);
+    }
+    env.push_back("DISPLAY=" + display_name_);
+    env.insert(env.end(), extra.begin(), extra.end());
+    return env;
+  }
+
+  std::string xdotool(const std::vector<std::string>& args) {
+    std::vector<std::string> argv{"xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    Child tool = spawn(argv, environment({}), work_ / "xdotool.out");
+    tool.wait(10s);
+    return tool.out();
+  }
+
+  // The probe's window, once it is mapped.
+  ::Window find_window() {
+    const std::string id = xdotool({"search", "--sync", "--onlyvisible", "--name", "^gfx_probe$"});
+    return static_cast<::Window>(std::strtoul(id.c_str(), nullptr, 10));
+  }
+
+  // The screen's pixels in the rectangle, as 0xRRGGBB.
+  gfx_test::Image grab(int x, int y, int width, int height) {
+    gfx_test::Image image;
+    XImage* shot = XGetImage(x_, DefaultRootWindow(x_), x, y, width, height, AllPlanes, ZPixmap);
+    if (!shot) return image;
+    image.width = width;
+    image.height = height;
+    for (int row = 0; row < height; ++row)
+      for (int col = 0; col < width; ++col)
+        image.pixels.push_back(XGetPixel(shot, col, row) & 0xFFFFFF);
+    XDestroyImage(shot);
+    return image;
+  }
+
+  // Waits until the window shows `expected`; the last picture grabbed.
+  gfx_test::Image wait_for_picture(::Window window, const gfx_test::Image& expected) {
+    XWindowAttributes attributes{};
+    ::Window child = 0;
+    int x = 0, y = 0;
+    gfx_test::Image seen;
+    for (int i = 0; i < 200; ++i) {
+      XGetWindowAttributes(x_, window, &attributes);
+      XTranslateCoordinates(x_, window, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
+      seen = grab(x, y, attributes.width, attributes.height);
+      if (seen == expected) break;
+      std::this_thread::sleep_for(25ms);
+    }
+    return seen;
+  }
+
+  fs::path work_;
+  std::string display_name_;
+  Child server_;
+  Display* x_ = nullptr;
+};
+
+TEST_F(RealWindow, ShowsTheHeadlessPixelsAndTypesDosKeys) {
+  // The same scene on the headless screen, as the reference picture.
+  kit_test::RunOptions headless;
+  headless.env = {{"TIVA_DISPLAY", "headless"},
+                  {"TIVA_KEYS", "shot scene Esc"},
+                  {"TIVA_SCREENSHOTS", work_.string()}};
+  ASSERT_EQ(kit_test::RunProgram(PROBE, {"scene"}, headless).exit_code, 0);
+  const gfx_test::Image expected = gfx_test::ReadPng((work_ / "scene.png").string());
+  ASSERT_EQ(expected.width, 640);
+
+  Child probe = spawn({PROBE, "scene"}, environment({}), work_ / "probe.out");
+  ASSERT_GT(probe.pid, 0);
+  const ::Window window = find_window();
+  ASSERT_NE(window, 0u) << "the probe's window did not appear";
+  // On a 1024×768 screen the 640×480 picture fits once: one window pixel
+  // for each screen pixel.
+  const gfx_test::Image seen = wait_for_picture(window, expected);
+  EXPECT_EQ(seen.width, 640);
+  EXPECT_EQ(seen.height, 480);
+  EXPECT_TRUE(seen == expected) << "the window does not show the headless screen's pixels";
+
+  xdotool({"windowfocus", "--sync", std::to_string(window)});
+  xdotool({"key", "--delay", "30", "F1", "F10", "Up", "Next", "Insert", "Return", "space", "a",
+           "shift+a", "BackSpace", "ctrl+c", "alt+x"});
+  xdotool({"type", "--delay", "30", "Яё"});
+  xdotool({"key", "Escape"});
+  EXPECT_EQ(probe.wait(10s), 0);
+  const std::string out = probe.out();
+  std::string keys;
+  for (std::size_t at = out.find("key "); at != std::string::npos; at = out.find("key ", at + 1))
+    keys += out.substr(at + 4, out.find('\n', at) - at - 4) + " ";
+  EXPECT_EQ(keys, "0 59 0 68 0 72 0 81 0 82 13 32 97 65 8 3 0 45 159 241 27 ") << out;
+  EXPECT_NE(out.find("closed"), std::string::npos);
+}
+
+TEST_F(RealWindow, ThePointerOverTheWindowIsTheMouse) {
+  Child probe = spawn({PROBE, "mouse"}, environment({}), work_ / "probe.out");
+  const ::Window window = find_window();
+  ASSERT_NE(window, 0u);
+  xdotool({"mousemove", "--window", std::to_string(window), "100", "50"});
+  std::this_thread::sleep_for(200ms);
+  xdotool({"mousedown", "1"});
+  std::this_thread::sleep_for(200ms);
+  xdotool({"mouseup", "1"});
+  std::this_thread::sleep_for(200ms);
+  xdotool({"windowfocus", "--sync", std::to_string(window)});
+  xdotool({"key", "Escape"});
+  EXPECT_EQ(probe.wait(10s), 0);
+  const std::string out = probe.out();
+  // One window pixel for each screen pixel: the pointer is at (100, 50).
+  EXPECT_NE(out.find("mouse 100 50 0\nmouse 100 50 1\nmouse 100 50 0\n"), std::string::npos) << out;
+}
+
+TEST_F(RealWindow, ClosingTheWindowEndsTheProgram) {
+  Child probe = spawn({PROBE, "scene"}, environment({}), work_ / "probe.out");
+  const ::Window window = find_window();
+  ASSERT_NE(window, 0u);
+  // What a window manager sends when its close button is pressed.
+  XEvent close{};
+  close.xclient.type = ClientMessage;
+  close.xclient.window = window;
+  close.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
+  close.xclient.format = 32;
+  close.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
+  close.xclient.data.l[1] = CurrentTime;
+  XSendEvent(x_, window, False, NoEventMask, &close);
+  XFlush(x_);
+  EXPECT_EQ(probe.wait(10s), 0);
+  EXPECT_EQ(probe.out().find("closed"), std::string::npos) << "it ended without reading keys";
+}
+
+}  // namespace
