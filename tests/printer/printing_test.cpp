@@ -82,9 +82,10 @@ class PrinterTest : public kit_test::TempDir {
 
   // Runs the printer with `keys` at its sheet prompts: E Enter, q Esc, x a
   // letter, D the Down key. The text printer first gets the Enter that
-  // says the printer is ready. A last key must be left unread.
-  void print(const Printer& printer, const std::string& sheet_keys) {
-    std::int64_t at = dos::NowMs();
+  // says the printer is ready. A last key must be left unread. The keys
+  // come 100 ms apart, the first after `first_ms`.
+  void print(const Printer& printer, const std::string& sheet_keys, int first_ms = 100) {
+    std::int64_t at = dos::NowMs() + first_ms - 100;
     const auto next = [&at] { return at += 100; };
     if (printer.text_mode) keys.type(next(), crt::key::kEnter);
     for (char key : sheet_keys) {
@@ -254,6 +255,16 @@ TEST_F(PrinterTest, GraphicsPrinterPromptsInItsBoxAndLeavesAnEmptyWindow) {
   EXPECT_TRUE(Pixels() == band) << "the hint erased, the frame as it was";
   EXPECT_EQ(graph::GetColor(), graph::Yellow) << "the drawing colour as it was";
   EXPECT_EQ(state.PunktOn, 0) << "the next screen output has section headings again";
+}
+
+TEST_F(PrinterTest, GraphicsPrinterWaitsWithTheScreenSaverWhoseKeyIsDropped) {
+  put("v0.dan", Lines(30));
+  state.TimeDelay = 1;
+  // The first Enter ends the saver and is dropped; the second prints the
+  // only sheet.
+  print(kGraphicsPrinter, "EE", 2500);
+  const std::string out = printed();
+  EXPECT_EQ(std::count(out.begin(), out.end(), '\f'), 1);
 }
 
 }  // namespace
