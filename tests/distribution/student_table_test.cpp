@@ -139,6 +139,16 @@ TEST_P(StudentTable, TheEditsAreWrittenEvenWithoutADifficultyFile) {
   EXPECT_FALSE(sent("PC00"));
 }
 
+TEST_P(StudentTable, AGroupFileThatCannotBeWrittenSendsNothing) {
+  // The new file is written beside the old under a temporary name first.
+  std::filesystem::create_directory(dir() / "~a1.dif");
+  type("5\r");
+  run();
+  EXPECT_EQ(state.NumProc, 3);
+  EXPECT_EQ(get("a1.dif"), kGroup);
+  EXPECT_FALSE(sent("PC00"));
+}
+
 TEST_P(StudentTable, AGroupFileItCannotShowGoesBackToTheExecutor) {
   const std::string too_many = [] {
     std::string lines;
