@@ -13,6 +13,13 @@ const std::map<int, ScreenProc>& ScreenTable() {
       {6, ShowOnScreen},  // show
       {7, PrintOut},      // print
       {8, m40_tiv},       // number the pages?
+      {12, m12_tiv},      // distribution mode
+      {13, m13_tiv},      // executor
+      {15, m15_tiv},      // computer numbers
+      {16, m16_tiv},      // group number
+      {17, m17_tiv},      // subgroup file?
+      {18, m18_tiv},      // individual send
+      {19, m19_tiv},      // student table
   };
   return table;
 }

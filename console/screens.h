@@ -23,5 +23,12 @@ void m5_tiv();        // 5: whether to insert the section titles
 void ShowOnScreen();  // 6: assemble and show on the screen
 void PrintOut();      // 7: assemble and print
 void m40_tiv();       // 8: whether to number the pages
+void m12_tiv();       // 12: the distribution mode: the same material or individual
+void m13_tiv();       // 13: the executor: the teacher or the program
+void m15_tiv();       // 15: computer numbers typed per problem, then sending
+void m16_tiv();       // 16: the entry of the group number
+void m17_tiv();       // 17: whether to edit the group's levels and computers
+void m18_tiv();       // 18: the individual send by difficulty
+void m19_tiv();       // 19: the student table, then the individual send
 
 }  // namespace tiva

@@ -6,13 +6,30 @@
 #include <png.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
+#include "core/cp866.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
 namespace kit_test {
+
+// A UTF-8 source file of the demo classroom as the classroom holds it: in
+// code page 866 with CR LF line ends.
+inline std::string ReadUtf8AsDos(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string dos;
+  for (char c : rtl::to_cp866(text)) {
+    if (c == '\n') dos += '\r';
+    dos += c;
+  }
+  return dos;
+}
 
 class ConsoleRun : public TempDir {
  protected:

@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "console/console_run.h"
@@ -16,17 +14,6 @@ namespace {
 
 using namespace rtl::literals;
 namespace fs = std::filesystem;
-
-std::string ReadUtf8AsDos(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::string dos;
-  for (char c : rtl::to_cp866(text)) {
-    if (c == '\n') dos += '\r';
-    dos += c;
-  }
-  return dos;
-}
 
 struct Edition {
   const char* program;
@@ -55,8 +42,8 @@ class Dialogue : public kit_test::ConsoleRun, public ::testing::WithParamInterfa
     for (const auto& entry : fs::directory_iterator(KIT_BANK_DIR))
       fs::copy_file(entry.path(), dir() / entry.path().filename());
     const fs::path classroom = fs::path(KIT_SOURCE_DIR) / "data" / "classroom";
-    put("tiva.cfg", ReadUtf8AsDos(classroom / "tiva.cfg"));
-    put("tema.lst", ReadUtf8AsDos(classroom / "tema.lst"));
+    put("tiva.cfg", kit_test::ReadUtf8AsDos(classroom / "tiva.cfg"));
+    put("tema.lst", kit_test::ReadUtf8AsDos(classroom / "tema.lst"));
   }
   const Edition& edition() const { return GetParam(); }
   std::string to_output_menu(bool cga = false) const {

@@ -5,26 +5,12 @@
 // each edition's keys from the splash screen to the output-mode menu.
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "console/console_run.h"
 #include "core/cp866.h"
 
 namespace kit_test {
-
-// A UTF-8 text file of the repository as a DOS text file.
-inline std::string ReadUtf8AsDos(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  std::string dos;
-  for (char c : rtl::to_cp866(text)) {
-    if (c == '\n') dos += '\r';
-    dos += c;
-  }
-  return dos;
-}
 
 class DemoClassroomRun : public ConsoleRun {
  protected:

@@ -24,6 +24,11 @@ namespace tiva {
 void Menu(std::string_view Up_Name, std::string_view Down_Name, int LX1, int RX1, int LX2, int RX2,
           int MInter, int NButt, int MX_Arr, int MY_Arr);
 
+// Takes a title or hint line off the frame's band by drawing it again at
+// (X, Y) in the band's colour. The two-colour screens draw the letters of
+// Num_Reg's colour and have a white band: the letters go white for it.
+void EraseBandLine(int X, int Y, std::string_view text);
+
 // The chooser over the IFor buttons in Coord, the arrow moving Interval2
 // pixels a step. Expects Quit false, the arrow drawn and the square under
 // it saved in Arrow.

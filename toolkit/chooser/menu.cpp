@@ -61,13 +61,14 @@ void Menu(std::string_view Up_Name, std::string_view Down_Name, int LX1, int RX1
     MouseHide();
   }
 
-  // The lines go by being drawn again in the band's colour. Two-colour
-  // rendering draws text in the colour of Num_Reg, and the band is white
-  // there: erasing needs white letters.
+  EraseBandLine(centre, title_y, Up_Name);
+  EraseBandLine(centre, hint_y, Down_Name);
+}
+
+void EraseBandLine(int X, int Y, std::string_view text) {
   const int16 letters = state.Num_Reg;
   if (TwoColour()) state.Num_Reg = 1;
-  PutBoltText(centre, title_y, Up_Name, kBand, kBand);
-  PutBoltText(centre, hint_y, Down_Name, kBand, kBand);
+  PutBoltText(X, Y, text, kBand, kBand);
   state.Num_Reg = letters;
 }
 

@@ -1,11 +1,19 @@
 #include "toolkit/chooser/transitions.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/distribution/computer_part.h"
+#include "toolkit/distribution/send_step.h"
+#include "toolkit/state.h"
 
 namespace tiva {
 
-// The distribution fills this in: Send_Info, then the material assembled
-// into PathInst + the computer's two-digit number + "\v0.dan" for every
-// computer, stopping at the first failure. Until then the distribution
-// mode stays on its screen.
-void SendSameToAll() {}
+// One notice for the whole run, then every computer in ascending order
+// gets the same material; the first failure ends the run.
+void SendSameToAll() {
+  Send_Info();
+  for (state.T = 0; state.T <= state.User_Kol - 1; ++state.T) {
+    state.st = ComputerPart(state.T);
+    if (!SendStep(state.st)) return;
+  }
+}
 
 }  // namespace tiva

@@ -1,0 +1,110 @@
+#include "console/number_entry.h"
+
+#include <string>
+
+#include "console/console.h"
+#include "console/entry_field.h"
+#include "core/cp866.h"
+#include "gfx/graph.h"
+#include "text/console_io.h"
+#include "text/crt.h"
+#include "text/keyboard.h"
+#include "toolkit/bolt.h"
+#include "toolkit/design_space.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/edition.h"
+#include "toolkit/help/help_page.h"
+#include "toolkit/panel.h"
+#include "toolkit/rendering.h"
+#include "toolkit/state.h"
+
+namespace tiva {
+namespace {
+using namespace rtl::literals;
+
+constexpr unsigned kBand = 3;
+constexpr std::string_view kHintKey = "Enter -                        "_cp;
+constexpr std::string_view kHintWords = "пеpеход в след. меню"_cp;
+constexpr int kFieldChars = 3;
+
+void DrawHint(unsigned key_letters, unsigned word_letters) {
+  PutBoltText(ScaleX(320), ScaleY(339), kHintKey, key_letters, kBand);
+  PutBoltText(ScaleX(336), ScaleY(339), kHintWords, word_letters, kBand);
+}
+
+EntryEnd ReadWithLineInput(const NumberEntry& entry) {
+  PutCursor(ScaleX(312), ScaleY(160), 15);
+  crt::TextColor(15);
+  state.JustIO = true;
+  do crt::GotoXY(40, 12);
+  while (!entry.take_line(crt::ReadLine()));
+  state.JustIO = false;
+  return EntryEnd::kNumber;
+}
+
+// The typed text, at most three characters, drawn with its left edge at
+// design x 310.
+EntryEnd ReadDrawnField(const NumberEntry& entry) {
+  std::string text;
+  for (;;) {
+    const int length = static_cast<int>(text.size());
+    // Two-colour rendering draws in the colour of Num_Reg: black to erase,
+    // white for the text.
+    state.Num_Reg = 0;
+    PutBoltText(ScaleX(320 + 3 * length), ScaleY(160), "████"_cp, 0, 0);
+    state.Num_Reg = 1;
+    PutBoltText(ScaleX(310 + 4 * length), ScaleY(160), text, 15, 0);
+    const auto key = static_cast<unsigned char>(crt::ReadKey());
+    if (key == 0) {
+      const auto code = static_cast<unsigned char>(crt::ReadKey());
+      if (code == crt::key::kF10) Exit_on_F10();
+      // The number entries share the first help page.
+      if (code == crt::key::kF1 && edition().help_on_f1) Help_Page(0);
+      if (code == crt::key::kHome) return EntryEnd::kHome;
+    } else if (key == crt::key::kBackspace) {
+      if (!text.empty()) text.pop_back();
+    } else if (key == crt::key::kEnter) {
+      if (entry.take_field(text)) return EntryEnd::kNumber;
+      text.clear();
+    } else if (key == crt::key::kEsc) {
+      return EntryEnd::kEsc;
+    } else if (length < kFieldChars) {
+      text += static_cast<char>(key);
+    }
+  }
+}
+
+}  // namespace
+
+EntryEnd RunNumberEntry(const NumberEntry& entry) {
+  ClearWorkArea();
+  state.KoorVx1 = ScaleX(150);
+  state.KoorVy1 = ScaleY(87);
+  state.KoorVx2 = ScaleX(490);
+  state.KoorVy2 = ScaleY(200);
+  DrawPanel(state.KoorVx1, state.KoorVy1, state.KoorVx2, state.KoorVy2, 4, OutBold, true, 9);
+  state.Num_Reg = 0;
+  DrawHint(12, 14);
+  state.Num_Reg = 1;
+  PutBoltText(ScaleX(320), ScaleY(100), entry.line1, 14, 9);
+  PutBoltText(ScaleX(320), ScaleY(118), entry.line2, 14, 9);
+
+  const int x1 = ScaleX(285), y1 = ScaleY(132), x2 = ScaleX(365), y2 = ScaleY(187);
+  DrawIndicator(x1, y1, x2, y2, 3);
+  {
+    const KeepColourAndFill keep;
+    graph::SetFillStyle(graph::SolidFill, graph::Black);
+    graph::Bar(x1 + 18, y1 + 18, x2 - 18, y2 - 18);
+  }
+
+  const EntryEnd end =
+      edition().drawn_number_entry ? ReadDrawnField(entry) : ReadWithLineInput(entry);
+
+  graph::SetFillStyle(graph::SolidFill, graph::White);
+  if (TwoColour()) state.Num_Reg = 1;
+  DrawHint(kBand, kBand);
+  state.Num_Reg = 0;
+  return end;
+}
+
+}  // namespace tiva

@@ -1,0 +1,212 @@
+// Whole dialogues of both console editions on the headless screen over
+// the demo bank, sending into a classroom of twelve student computers
+// reached as drive F: (PATH=F:\CLASS\PC00): the same material for all,
+// computer numbers typed per problem, and the individual assignment from
+// the group's files, with and without the student table.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console/console_run.h"
+#include "core/cp866.h"
+
+namespace {
+
+using namespace rtl::literals;
+namespace fs = std::filesystem;
+
+struct Edition {
+  const char* program;
+  // From the splash screen to the problem menu of topic 3, which has all
+  // 24 problems, and two problems marked there.
+  const char* to_problems;
+  const char* mark_two;
+  std::vector<int> marked;
+};
+
+// tiva: the topic menu's arrow starts on topic 1, the problem menu's on
+// problem 1. tiva_m: the arrow starts right of the topic column, on topic
+// 5, and between the problem columns, on the row of problem 5.
+const Edition kEditions[] = {
+    {"tiva", R"("x" Down Down Enter)", "Ins Ins Enter", {1, 2}},
+    {"tiva_m", R"("x" Left Left Up Up Enter)", "Left Left Ins Ins Enter", {5, 6}},
+};
+// Every section, then the output-mode menu's third item.
+constexpr const char* kToDistribution = " Ins Ins Ins Ins Ins Ins Ins Enter wait 1 Down Down Enter";
+// Leaves from the output-mode menu: Home, then Esc on the topic menu.
+constexpr const char* kLeave = " wait 5 Home Esc \"y\"";
+
+class DistributionDialogue : public kit_test::ConsoleRun,
+                             public ::testing::WithParamInterface<Edition> {
+ protected:
+  void SetUp() override {
+    ConsoleRun::SetUp();
+    for (const auto& entry : fs::directory_iterator(KIT_BANK_DIR))
+      fs::copy_file(entry.path(), dir() / entry.path().filename());
+    const fs::path classroom = fs::path(KIT_SOURCE_DIR) / "data" / "classroom";
+    for (const char* name : {"tiva.cfg", "tema.lst", "a1.dif", "a1.sl"})
+      put(name, kit_test::ReadUtf8AsDos(classroom / name));
+    for (int n = 0; n < 12; ++n) fs::create_directories(dir() / "CLASS" / PC(n));
+    ::setenv("TIVA_DRIVE_F", dir().c_str(), 1);
+    ::setenv("TIVA_SEED", "19", 1);
+  }
+  void TearDown() override {
+    ::unsetenv("TIVA_DRIVE_F");
+    ::unsetenv("TIVA_SEED");
+    ConsoleRun::TearDown();
+  }
+
+  const Edition& edition() const { return GetParam(); }
+  std::string to_distribution() const {
+    return std::string(edition().to_problems) + " " + edition().mark_two + kToDistribution;
+  }
+  kit_test::Ran run(const std::string& keys, const std::string& adapter = "EGA") {
+    auto ran = Run(edition().program, keys, adapter);
+    EXPECT_EQ(ran.exit_code, 0) << ran.err;
+    return ran;
+  }
+
+  static std::string PC(int n) { return (n < 10 ? "PC0" : "PC") + std::to_string(n); }
+  std::string material(int n) { return get(fs::path("CLASS") / PC(n) / "v0.dan"); }
+  bool sent(int n) const { return fs::exists(dir() / "CLASS" / PC(n) / "v0.dan"); }
+  // The problems whose titles the material sent to computer n holds.
+  std::vector<int> problems(int n) {
+    std::vector<int> found;
+    const std::string text = material(n);
+    const std::string title = " \r\n" + std::string(18, ' ');
+    for (std::size_t at = text.find(title); at != std::string::npos; at = text.find(title, at + 1))
+      if (std::isdigit(static_cast<unsigned char>(text[at + title.size()])))
+        found.push_back(std::stoi(text.substr(at + title.size())));
+    return found;
+  }
+  // The levels of topic 3's problems in the classroom's difficulty file.
+  std::vector<int> problem_levels() {
+    std::istringstream in(get("a1.sl"));
+    std::vector<int> levels = {0};
+    for (int level; in >> level;) levels.push_back(level);
+    return levels;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Editions, DistributionDialogue, ::testing::ValuesIn(kEditions),
+                         [](const auto& info) { return std::string(info.param.program); });
+
+TEST_P(DistributionDialogue, SameForAllSendsToEveryComputerAndComesBack) {
+  run(to_distribution() +
+      " wait 1 shot mode Enter wait 1 shot again Esc wait 1 shot output Down Down Enter"
+      " wait 1 shot mode2 Esc" +
+      kLeave);
+  for (int n = 0; n < 12; ++n) {
+    ASSERT_TRUE(sent(n)) << PC(n);
+    EXPECT_EQ(material(n), material(0)) << PC(n);
+  }
+  EXPECT_EQ(problems(0), edition().marked);
+  EXPECT_NE(material(0).find(std::string(24, ' ') + std::string("Метод решения"_cp)),
+            std::string::npos);
+  EXPECT_FALSE(fs::exists(dir() / "v0.dan")) << "nothing goes to the teacher's directory";
+  EXPECT_TRUE(Shot("again") == Shot("mode")) << "the distribution mode comes back";
+  EXPECT_TRUE(Shot("output") != Shot("mode"));
+  EXPECT_TRUE(Shot("mode2") == Shot("mode"));
+}
+
+TEST_P(DistributionDialogue, AMissingComputerDirectoryStopsTheRun) {
+  fs::remove_all(dir() / "CLASS" / "PC05");
+  put("CLASS/PC07/v0.dan", "earlier\r\n");
+  run(to_distribution() +
+      " wait 1 Esc wait 1 shot output Down Down Enter Enter wait 0.5 shot stop" +
+      " wait 5 shot back" + kLeave);
+  for (int n = 0; n < 5; ++n) EXPECT_TRUE(sent(n)) << PC(n);
+  for (int n = 6; n < 12; ++n) EXPECT_EQ(sent(n), n == 7) << PC(n);
+  EXPECT_EQ(material(7), "earlier\r\n");
+  EXPECT_TRUE(Shot("stop") != Shot("output")) << "the message box";
+  EXPECT_TRUE(Shot("back") == Shot("output")) << "back on the output-mode menu";
+}
+
+TEST_P(DistributionDialogue, ComputerNumbersTypedPerProblem) {
+  run(to_distribution() +
+      " wait 1 Down Enter wait 1 shot executor Enter wait 1 shot numbers"
+      " \"0305\" Down Down \"03\" Right Right \"11\" wait 0.1 shot typed Enter wait 1 shot back" +
+      kLeave);
+  EXPECT_EQ(problems(3), (std::vector<int>{1, 5}));
+  EXPECT_EQ(problems(5), std::vector<int>{2});
+  EXPECT_EQ(problems(11), std::vector<int>{18});
+  for (const int n : {0, 1, 2, 4, 6, 7, 8, 9, 10}) EXPECT_FALSE(sent(n)) << PC(n);
+  EXPECT_TRUE(Shot("numbers") != Shot("executor"));
+  EXPECT_TRUE(Shot("typed") != Shot("numbers"));
+}
+
+TEST_P(DistributionDialogue, EscStepsBackThroughTheScreens) {
+  run(to_distribution() +
+      " wait 1 shot mode Down Enter wait 1 shot executor Esc wait 1 shot mode2"
+      " Down Enter Enter wait 1 \"05\" Esc wait 1 shot output"
+      " Down Down Enter Down Enter Down Enter wait 1 shot group \"1\" Enter wait 1 shot question"
+      " Esc wait 1 shot group2 \"1\" Enter wait 1 Esc wait 1 shot group3 \"1\" Enter wait 1"
+      " Home wait 1 shot topics Esc \"y\"");
+  for (int n = 0; n < 12; ++n) EXPECT_FALSE(sent(n)) << PC(n);
+  EXPECT_TRUE(Shot("mode2") == Shot("mode"));
+  EXPECT_TRUE(Shot("executor") != Shot("mode"));
+  EXPECT_TRUE(Shot("group") != Shot("output"));
+  EXPECT_TRUE(Shot("question") != Shot("group"));
+  EXPECT_TRUE(Shot("group2") == Shot("group"));
+  EXPECT_TRUE(Shot("group3") == Shot("group"));
+}
+
+TEST_P(DistributionDialogue, IndividualAssignmentByTheGroupsLevels) {
+  run(to_distribution() +
+      " wait 1 Down Enter Down Enter wait 1 \"1\" Enter wait 1 Right Enter wait 1 shot back" +
+      kLeave);
+  // Every student sits at a computer of the classroom and the topic has
+  // problems enough of every level: each gets a problem of the student's
+  // own level, and no problem goes to two.
+  const std::map<int, int> student_levels = {{0, 1}, {1, 2}, {2, 3}, {3, 1}, {4, 4},  {5, 2},
+                                             {6, 3}, {7, 5}, {8, 1}, {9, 2}, {10, 3}, {11, 4}};
+  const auto levels = problem_levels();
+  ASSERT_EQ(levels.size(), 25u) << "24 levels, the line end after the last one no level";
+  std::set<int> given;
+  for (const auto& [n, level] : student_levels) {
+    const auto got = problems(n);
+    ASSERT_EQ(got.size(), 1u) << PC(n);
+    EXPECT_EQ(levels[got[0]], level) << PC(n);
+    given.insert(got[0]);
+  }
+  EXPECT_EQ(given.size(), 12u);
+}
+
+TEST_P(DistributionDialogue, StudentTableEditsTheGroupAndSends) {
+  const std::string group = get("a1.dif");
+  run(to_distribution() +
+      " wait 1 Down Enter Down Enter wait 1 \"1\" Enter wait 1 Enter wait 1 shot table"
+      " \"5\" Right \"  \" wait 0.1 shot edited Enter wait 1 shot back" +
+      kLeave);
+  std::string expected = group;
+  expected.replace(20, 3, " 5 ");       // the first student's level
+  expected.replace(27 + 22, 3, "   ");  // the second student's computer
+  EXPECT_EQ(get("a1.dif"), expected);
+  EXPECT_FALSE(sent(1)) << "the second student has no computer now";
+  const auto levels = problem_levels();
+  ASSERT_EQ(problems(0).size(), 1u);
+  EXPECT_EQ(levels[problems(0)[0]], 5);
+  for (int n = 2; n < 12; ++n) EXPECT_EQ(problems(n).size(), 1u) << PC(n);
+  EXPECT_TRUE(Shot("edited") != Shot("table"));
+}
+
+TEST_P(DistributionDialogue, TwoColourScreensSendAlike) {
+  run(to_distribution() +
+          " wait 1 shot mode Enter wait 1 Down Enter wait 1 Enter wait 1 \"07\" Enter wait 1"
+          " Down Down Enter Down Enter Down Enter wait 1 \"1\" Enter wait 1 Enter wait 1 shot table"
+          " Esc" +
+          kLeave,
+      "CGA");
+  for (int n = 0; n < 12; ++n) EXPECT_TRUE(sent(n)) << PC(n);
+  EXPECT_EQ(problems(7), std::vector<int>{1}) << "the computer numbers' send replaced it";
+  EXPECT_EQ(problems(0), edition().marked);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The student table: levels and computers typed cell by cell, the cursor's
+// way through the two columns, and the group file written back on Enter.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/screens.h"
+#include "core/cp866.h"
+#include "distribution/classroom_fixture.h"
+#include "text/keyboard.h"
+#include "toolkit/state.h"
+
+namespace {
+
+using namespace rtl::literals;
+using tiva::state;
+namespace key = crt::key;
+
+std::string Line(std::string_view name, std::string_view rest) {
+  std::string line(name);
+  line.resize(20, ' ');
+  return line + std::string(rest) + "\r\n";
+}
+
+const std::string kGroup =
+    Line("Антонов"_cp, " 1 00") + Line("Борисов"_cp, " 2 01") + Line("Васильев"_cp, " 4 02");
+
+class StudentTable : public kit_test::Classroom {
+ protected:
+  void SetUp() override {
+    Classroom::SetUp();
+    state.Num_of_Group = 1;
+    put("a1.dif", kGroup);
+    put("a1.sl", "1\r\n2\r\n4\r\n");
+  }
+  void run() {
+    state.NumProc = 19;
+    tiva::m19_tiv();
+  }
+  int level(int row) const { return state.Dif_Scooler[row].Sloj; }
+  std::string computer(int row) const { return std::string(state.Dif_Scooler[row].PC_Scooler); }
+};
+INSTANTIATE_TEST_SUITE_P(Adapters, StudentTable, ::testing::ValuesIn(kit_test::kEveryAdapter));
+
+TEST_P(StudentTable, ALevelIsOneCharacterAndTheCursorMovesDown) {
+  type("3 ;\x1b");
+  run();
+  EXPECT_EQ(state.NumProc, 3);
+  EXPECT_EQ(level(1), 3);
+  EXPECT_EQ(level(2), 0) << "a blank is level 0";
+  EXPECT_EQ(level(3), 0) << "a semicolon is level 0";
+  EXPECT_EQ(get("a1.dif"), kGroup) << "Esc writes nothing";
+  EXPECT_FALSE(sent("PC00"));
+}
+
+TEST_P(StudentTable, FullColumnsGoOnAtTheTopOfTheOther) {
+  type("123");  // the levels; the cursor goes to the first computer
+  type(
+      "07"
+      "  ");   // computer 7, and three blanks for no computer
+  type("05");  // the last computer; back to the first level
+  type("4\r");
+  run();
+  EXPECT_EQ(state.NumProc, 3);
+  EXPECT_EQ(get("a1.dif"), Line("Антонов"_cp, " 4 07") + Line("Борисов"_cp, " 2   ") +
+                               Line("Васильев"_cp, " 3 05"));
+}
+
+TEST_P(StudentTable, LeftInTheLevelsAndRightInTheComputersStay) {
+  press(key::kLeft);
+  type("5");
+  press(key::kRight);
+  press(key::kRight);
+  type("09\x1b");
+  run();
+  EXPECT_EQ(level(1), 5);
+  if (std::string(GetParam()) == "HERC") {
+    // The 720-pixel screen's levels stand right of the pixel bound of Right.
+    EXPECT_EQ(level(2), 0);
+    EXPECT_EQ(level(3), 9);
+    EXPECT_EQ(computer(2), " 01");
+  } else {
+    EXPECT_EQ(level(2), 2);
+    EXPECT_EQ(computer(2), " 09");
+  }
+}
+
+// A half-typed computer number is dropped when the cursor changes column:
+// kept, the level column would take no character again.
+TEST_P(StudentTable, AHalfTypedComputerIsDroppedOnAChangeOfColumn) {
+  type("123");  // the levels; the cursor goes to the first computer
+  type("0");
+  press(key::kLeft);
+  type("34\x1b");
+  run();
+  EXPECT_EQ(level(1), 3);
+  EXPECT_EQ(level(2), 4);
+  EXPECT_EQ(computer(1), " 00");
+}
+
+TEST_P(StudentTable, DownStopsAtTheLastRow) {
+  press(key::kDown, 5);
+  type("5");  // the last row's level; the cursor goes to the first computer
+  type("08\x1b");
+  run();
+  EXPECT_EQ(level(3), 5);
+  EXPECT_EQ(computer(1), " 08");
+}
+
+TEST_P(StudentTable, AnEmptyGroupGivesAnEmptyTableAndAnEmptyFile) {
+  put("a1.dif", "");
+  type(std::string(25, '1'));  // more characters than the table has rows to hold
+  press(key::kDown);
+  type(" \r");
+  run();
+  EXPECT_EQ(state.NumProc, 3);
+  EXPECT_EQ(get("a1.dif"), "");
+  for (int n = 0; n < 12; ++n) EXPECT_FALSE(sent(PC(n)));
+}
+
+TEST_P(StudentTable, EnterWritesTheGroupFileThenSends) {
+  type("1\r");
+  run();
+  EXPECT_EQ(state.NumProc, 3);
+  EXPECT_EQ(get("a1.dif").substr(0, 27), Line("Антонов"_cp, " 1 00"));
+  EXPECT_EQ(problems("PC00"), std::vector<int>{1});
+  EXPECT_EQ(problems("PC01"), std::vector<int>{2});
+  EXPECT_EQ(problems("PC02"), std::vector<int>{3});
+}
+
+TEST_P(StudentTable, TheEditsAreWrittenEvenWithoutADifficultyFile) {
+  std::filesystem::remove(dir() / "a1.sl");
+  type("5\r");
+  run();
+  EXPECT_EQ(state.NumProc, 3);
+  EXPECT_EQ(get("a1.dif").substr(0, 27), Line("Антонов"_cp, " 5 00"));
+  EXPECT_FALSE(sent("PC00"));
+}
+
+TEST_P(StudentTable, AGroupFileThatCannotBeWrittenSendsNothing) {
+  // The new file is written beside the old under a temporary name first.
+  std::filesystem::create_directory(dir() / "~a1.dif");
+  type("5\r");
+  run();
+  EXPECT_EQ(state.NumProc, 3);
+  EXPECT_EQ(get("a1.dif"), kGroup);
+  EXPECT_FALSE(sent("PC00"));
+}
+
+TEST_P(StudentTable, AGroupFileItCannotShowGoesBackToTheExecutor) {
+  const std::string too_many = [] {
+    std::string lines;
+    for (int i = 1; i <= 21; ++i)
+      lines += Line(std::string("Ученик "_cp) + std::to_string(i), " 1 00");
+    return lines;
+  }();
+  const std::string cases[] = {"", Line("Антонов"_cp, " x 00"), too_many};
+  for (const std::string& group : cases) {
+    if (group.empty())
+      std::filesystem::remove(dir() / "a1.dif");
+    else
+      put("a1.dif", group);
+    run();
+    EXPECT_EQ(state.NumProc, 13);
+    if (!group.empty()) EXPECT_EQ(get("a1.dif"), group);
+  }
+}
+
+}  // namespace

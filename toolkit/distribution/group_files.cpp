@@ -1,0 +1,109 @@
+#include "toolkit/distribution/group_files.h"
+
+#include <algorithm>
+
+#include "core/strings.h"
+#include "dos/text_file.h"
+#include "toolkit/material/replacing_text_file.h"
+
+namespace tiva {
+namespace {
+
+constexpr std::size_t kNameChars = 20;
+constexpr std::size_t kMostLevels = 24;
+constexpr std::string_view kSeparators = " \t";
+
+// The next whole number of `text` from `pos` on, after blanks; pos moves
+// past it. False when there is none or it is no 16-bit whole number.
+bool TakeLevel(std::string_view text, std::size_t& pos, int16& level) {
+  const std::size_t start = text.find_first_not_of(kSeparators, pos);
+  if (start == std::string_view::npos) return false;
+  std::size_t end = text.find_first_of(kSeparators, start);
+  if (end == std::string_view::npos) end = text.size();
+  pos = end;
+  int code = 0;
+  rtl::Val(text.substr(start, end - start), level, code);
+  return code == 0;
+}
+
+}  // namespace
+
+std::string GroupFileName(int group, std::string_view extension) {
+  return "a" + rtl::Str(group) + std::string(extension);
+}
+
+bool ReadStudentLine(std::string_view line, Scool_Ch& student) {
+  const std::size_t name_end = std::min(line.size(), kNameChars);
+  std::size_t pos = name_end;
+  int16 level = 0;
+  if (!TakeLevel(line, pos, level)) return false;
+  student.Fio = line.substr(0, name_end);
+  student.Sloj = level;
+  student.PC_Scooler = line.substr(pos);
+  return true;
+}
+
+GroupFile ReadGroupFile(std::string_view name) {
+  GroupFile group;
+  dos::TextFile file(name);
+  if (file.try_reset() != 0) {
+    group.status = FileRead::kMissing;
+    return group;
+  }
+  for (int line_number = 1; !file.eof(); ++line_number) {
+    const std::string line = file.read_line(std::string::npos);
+    if (line.empty()) continue;
+    Scool_Ch student;
+    if (!ReadStudentLine(line, student)) {
+      group.status = FileRead::kBad;
+      group.bad_line = line_number;
+      break;
+    }
+    group.students.push_back(student);
+  }
+  file.close();
+  return group;
+}
+
+int WriteGroupFile(std::string_view name, std::span<const Scool_Ch> students) {
+  ReplacingTextFile group;
+  if (const int error = group.create(name)) return error;
+  for (const Scool_Ch& student : students)
+    group.file().writeln(student.Fio, " ", student.Sloj, student.PC_Scooler);
+  return group.commit();
+}
+
+DifficultyFile ReadDifficultyFile(std::string_view name) {
+  DifficultyFile difficulty;
+  dos::TextFile file(name);
+  if (file.try_reset() != 0) {
+    difficulty.status = FileRead::kMissing;
+    return difficulty;
+  }
+  for (int line_number = 1; !file.eof() && difficulty.levels.size() < kMostLevels; ++line_number) {
+    const std::string line = file.read_line(std::string::npos);
+    std::size_t pos = 0;
+    while (difficulty.levels.size() < kMostLevels &&
+           line.find_first_not_of(kSeparators, pos) != std::string::npos) {
+      int16 level = 0;
+      if (!TakeLevel(line, pos, level)) {
+        difficulty.status = FileRead::kBad;
+        difficulty.bad_line = line_number;
+        file.close();
+        return difficulty;
+      }
+      difficulty.levels.push_back(level);
+    }
+  }
+  file.close();
+  return difficulty;
+}
+
+std::string BadLevelMessage(std::string_view name, int line) {
+  return std::string(name)
+      .append(", стр."_cp)
+      .append(rtl::Str(line))
+      .append(": неверный уровень"_cp);
+}
+
+}  // namespace tiva

@@ -1,0 +1,16 @@
+#include "toolkit/distribution/send_step.h"
+
+#include <string>
+
+#include "toolkit/material/crt_prr.h"
+#include "toolkit/state.h"
+
+namespace tiva {
+
+bool SendStep(std::string_view computer_part) {
+  state.PathFinder = state.PathInst.str() + std::string(computer_part) + "\\v0.dan";
+  crt_prr(state.PathFinder);
+  return state.NumProc != 3;
+}
+
+}  // namespace tiva
