@@ -55,6 +55,26 @@ TEST_P(HelpDialogue, F1ShowsThePageOfEachScreenAndTheNumberEntryShowsTheFirst) {
     EXPECT_TRUE(Box(std::string("help") + screen) != Box("help0")) << screen;
 }
 
+TEST_P(HelpDialogue, TheComputerAndGroupNumberScreensShowTheFirstPage) {
+  const std::string to_menu =
+      cga() ? kit_test::kEditionRoutes[1].to_output_cga : kit_test::kEditionRoutes[1].to_output_ega;
+  // Output mode -> network -> individual work -> the teacher or the program.
+  const std::string to_executor = to_menu + " wait 1 Down Down Enter wait 1 Down Enter wait 1";
+  const std::pair<const char*, const char*> screens[] = {{"15", " Enter"}, {"16", " Down Enter"}};
+  for (const auto& [screen, choice] : screens) {
+    SCOPED_TRACE(std::string("screen ") + screen);
+    const auto ran = Run("tiva_m",
+                         "\"x\"" + HelpOn("0") + " " + to_executor.substr(4) +
+                             choice + HelpOn(screen) + " F10 \"y\"",
+                         adapter());
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    const std::string help = std::string("help") + screen;
+    ASSERT_FALSE(Shot(help).empty());
+    EXPECT_TRUE(Box(help) == Box("help0"));
+    EXPECT_TRUE(Shot(std::string("off") + screen) == Shot(std::string("on") + screen));
+  }
+}
+
 TEST_P(HelpDialogue, PagesMissingAtTheEndOfAShortFileAreEmpty) {
   // 25 lines: pages 0 and 1, and half of page 2.
   std::string lines;
