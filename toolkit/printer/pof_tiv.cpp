@@ -4,17 +4,14 @@
 #include "text/keyboard.h"
 #include "toolkit/printer/printed_sheet.h"
 #include "toolkit/printer/printers.h"
+#include "toolkit/text_key_box.h"
 
 namespace tiva {
 namespace {
 using namespace rtl::literals;
 
-constexpr std::string_view kBoxTop =
-    "┌────────────────────────────────────────────────────────────────────────────┐"_cp;
 constexpr std::string_view kBoxKeys =
     "│         RETURN - начало печати.              ESC - отмена печати.          │"_cp;
-constexpr std::string_view kBoxBottom =
-    "└────────────────────────────────────────────────────────────────────────────┘"_cp;
 
 // Waits for Enter: a line is read, what was typed before it is dropped.
 void AskForThePrinter() {
@@ -28,13 +25,7 @@ void AskForThePrinter() {
 }
 
 void DrawKeyBox() {
-  crt::Window(1, 1, 80, 25);
-  crt::ClrScr();
-  // The box fills the last three rows without scrolling the screen.
-  crt::Window(1, 23, 80, 25);
-  crt::WriteLn(kBoxTop);
-  crt::WriteLn(kBoxKeys);
-  crt::Write(kBoxBottom);
+  DrawTextKeyBox(kBoxKeys);
   crt::Window(1, 1, 80, 20);
 }
 

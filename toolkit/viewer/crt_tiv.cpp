@@ -2,6 +2,7 @@
 #include "text/console_io.h"
 #include "text/crt.h"
 #include "text/keyboard.h"
+#include "toolkit/text_key_box.h"
 #include "toolkit/viewer/material_pages.h"
 #include "toolkit/viewer/viewers.h"
 
@@ -9,12 +10,8 @@ namespace tiva {
 namespace {
 using namespace rtl::literals;
 
-constexpr std::string_view kBoxTop =
-    "┌────────────────────────────────────────────────────────────────────────────┐"_cp;
 constexpr std::string_view kBoxKeys =
     "│       PgDn - след.стр.       PgUp - пред.стр.         Esc - выход          │"_cp;
-constexpr std::string_view kBoxBottom =
-    "└────────────────────────────────────────────────────────────────────────────┘"_cp;
 
 void DrawPage(const MaterialPages& pages) {
   crt::ClrScr();
@@ -24,13 +21,7 @@ void DrawPage(const MaterialPages& pages) {
 }  // namespace
 
 void crt_tiv(rtl::String& /*t0*/, mas& /*z0*/, mas1& /*s0*/, int16& NumProc) {
-  crt::Window(1, 1, 80, 25);
-  crt::ClrScr();
-  // The box fills the last three rows without scrolling the screen.
-  crt::Window(1, 23, 80, 25);
-  crt::WriteLn(kBoxTop);
-  crt::WriteLn(kBoxKeys);
-  crt::Write(kBoxBottom);
+  DrawTextKeyBox(kBoxKeys);
   crt::Window(1, 1, 80, 22);
 
   MaterialPages pages("v0.dan");
