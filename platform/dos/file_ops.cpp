@@ -6,23 +6,9 @@
 #include <system_error>
 
 #include "dos/dos_path.h"
+#include "dos/host_file.h"
 
 namespace dos {
-namespace {
-
-int DosErrorOf(int host_errno) {
-  switch (host_errno) {
-    case ENOENT:
-      return 2;
-    case ENOTDIR:
-      return 3;
-    default:
-      return 5;
-  }
-}
-
-}  // namespace
-
 int ReplaceFile(std::string_view from, std::string_view to) {
   const auto source = ResolvePath(from, PathUse::kExisting);
   if (source.error != 0) return source.error;

@@ -7,7 +7,6 @@
 #include "dos/dos_path.h"
 
 namespace dos {
-namespace {
 
 int DosErrorOf(int host_errno) {
   switch (host_errno) {
@@ -22,8 +21,6 @@ int DosErrorOf(int host_errno) {
       return 5;
   }
 }
-
-}  // namespace
 
 OpenedFile OpenHostFile(std::string_view dos_name, OpenMode mode) {
   if (dos_name.empty()) return {nullptr, 2};

@@ -21,4 +21,7 @@ struct OpenedFile {
 
 OpenedFile OpenHostFile(std::string_view dos_name, OpenMode mode);
 
+// The DOS error code of a failed host call's errno.
+int DosErrorOf(int host_errno);
+
 }  // namespace dos

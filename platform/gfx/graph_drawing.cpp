@@ -7,32 +7,23 @@
 #include "gfx/saved_image.h"
 
 namespace graph {
-namespace {
 
 using gfx::Graph;
 
-bool started() {
-  if (Graph().screen) return true;
-  Graph().result = grNoInitGraph;
-  return false;
-}
-
-}  // namespace
-
 void PutPixel(int x, int y, int color) {
-  if (started()) Graph().painter().pixel(x, y, color);
+  if (gfx::GraphStarted()) Graph().painter().pixel(x, y, color);
 }
 
 int GetPixel(int x, int y) {
-  return started() ? Graph().painter().get(x, y) : 0;
+  return gfx::GraphStarted() ? Graph().painter().get(x, y) : 0;
 }
 
 void Line(int x1, int y1, int x2, int y2) {
-  if (started()) Graph().painter().line(x1, y1, x2, y2, Graph().color);
+  if (gfx::GraphStarted()) Graph().painter().line(x1, y1, x2, y2, Graph().color);
 }
 
 void Rectangle(int x1, int y1, int x2, int y2) {
-  if (!started()) return;
+  if (!gfx::GraphStarted()) return;
   gfx::Painter painter = Graph().painter();
   const unsigned color = Graph().color;
   painter.line(x1, y1, x2, y1, color);
@@ -42,29 +33,29 @@ void Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void Bar(int x1, int y1, int x2, int y2) {
-  if (started()) Graph().painter().bar(x1, y1, x2, y2, Graph().fill_brush());
+  if (gfx::GraphStarted()) Graph().painter().bar(x1, y1, x2, y2, Graph().fill_brush());
 }
 
 void Circle(int x, int y, int radius) {
-  if (!started()) return;
+  if (!gfx::GraphStarted()) return;
   const gfx::ModeInfo& mode = Graph().screen->mode;
   const int y_radius = radius * mode.x_aspect / mode.y_aspect;
   Graph().painter().ellipse(x, y, radius, y_radius, Graph().color);
 }
 
 void FillEllipse(int x, int y, int x_radius, int y_radius) {
-  if (started())
+  if (gfx::GraphStarted())
     Graph().painter().fill_ellipse(x, y, x_radius, y_radius, Graph().fill_brush(), Graph().color);
 }
 
 void FillPoly(int num_points, const PointType* points) {
-  if (!started() || num_points <= 0) return;
+  if (!gfx::GraphStarted() || num_points <= 0) return;
   Graph().painter().fill_polygon(std::span(points, num_points), Graph().fill_brush(),
                                  Graph().color);
 }
 
 void OutTextXY(int x, int y, std::string_view cp866_text) {
-  if (!started()) return;
+  if (!gfx::GraphStarted()) return;
   gfx::Painter painter = Graph().painter();
   gfx::DrawText(painter, x, y, cp866_text, Graph().color, Graph().justify);
 }
@@ -74,11 +65,11 @@ unsigned ImageSize(int x1, int y1, int x2, int y2) {
 }
 
 void GetImage(int x1, int y1, int x2, int y2, void* bitmap) {
-  if (started()) gfx::SaveImage(Graph().painter(), x1, y1, x2, y2, bitmap);
+  if (gfx::GraphStarted()) gfx::SaveImage(Graph().painter(), x1, y1, x2, y2, bitmap);
 }
 
 void PutImage(int x, int y, const void* bitmap, int op) {
-  if (!started()) return;
+  if (!gfx::GraphStarted()) return;
   if (op < NormalPut || op > NotPut) {
     Graph().result = grError;
     return;
@@ -88,7 +79,7 @@ void PutImage(int x, int y, const void* bitmap, int op) {
 }
 
 void ClearViewPort() {
-  if (started()) Graph().screen->fb.fill(Graph().active_page, 0);
+  if (gfx::GraphStarted()) Graph().screen->fb.fill(Graph().active_page, 0);
 }
 
 void ClearDevice() {

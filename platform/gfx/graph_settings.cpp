@@ -5,31 +5,23 @@
 #include "gfx/graph_state.h"
 
 namespace graph {
-namespace {
 
 using gfx::Graph;
 
 // Settings may be changed before graphics starts; InitGraph resets them.
-bool started() {
-  if (Graph().screen) return true;
-  Graph().result = grNoInitGraph;
-  return false;
-}
-
-}  // namespace
 
 int GetMaxX() {
-  return started() ? Graph().screen->mode.width - 1 : 0;
+  return gfx::GraphStarted() ? Graph().screen->mode.width - 1 : 0;
 }
 int GetMaxY() {
-  return started() ? Graph().screen->mode.height - 1 : 0;
+  return gfx::GraphStarted() ? Graph().screen->mode.height - 1 : 0;
 }
 int GetMaxColor() {
-  return started() ? Graph().screen->mode.colors - 1 : 0;
+  return gfx::GraphStarted() ? Graph().screen->mode.colors - 1 : 0;
 }
 
 void GetAspectRatio(int& x_aspect, int& y_aspect) {
-  const gfx::ModeInfo mode = started() ? Graph().screen->mode : gfx::ModeInfo{};
+  const gfx::ModeInfo mode = gfx::GraphStarted() ? Graph().screen->mode : gfx::ModeInfo{};
   x_aspect = mode.x_aspect;
   y_aspect = mode.y_aspect;
 }
@@ -45,7 +37,7 @@ void SetBkColor(int color) {
   auto& g = Graph();
   g.bk_color = color;
   // A two-colour mode keeps black and white.
-  if (!started() || g.screen->mode.colors == 2) return;
+  if (!gfx::GraphStarted() || g.screen->mode.colors == 2) return;
   g.screen->palette.entries[0] = gfx::kStandardColors[color & 15];
   g.screen->touch();
 }
@@ -101,7 +93,7 @@ int TextHeight(std::string_view /*cp866_text*/) {
 }
 
 void SetActivePage(int page) {
-  if (!started()) return;
+  if (!gfx::GraphStarted()) return;
   if (page < 0 || page >= Graph().screen->fb.pages()) {
     Graph().result = grError;
     return;
@@ -110,7 +102,7 @@ void SetActivePage(int page) {
 }
 
 void SetVisualPage(int page) {
-  if (!started()) return;
+  if (!gfx::GraphStarted()) return;
   auto& screen = *Graph().screen;
   if (page < 0 || page >= screen.fb.pages()) {
     Graph().result = grError;

@@ -35,4 +35,12 @@ struct GraphState {
 
 GraphState& Graph();
 
+// Whether graphics is started. An operation called before InitGraph or
+// after CloseGraph does nothing and leaves grNoInitGraph to GraphResult.
+inline bool GraphStarted() {
+  if (Graph().screen) return true;
+  Graph().result = graph::grNoInitGraph;
+  return false;
+}
+
 }  // namespace gfx
