@@ -54,7 +54,7 @@ Input ReadInput() {
   const int first_pair_line = 2 * n + 2;
   for (int i = 0; i < n * k; ++i) {
     const std::string line = "line " + std::to_string(first_pair_line + i);
-    if (file.eof())
+    if (file.seek_eof())
       dos::IoError(100, kInputName,
                    line + ": end of file, " + std::to_string(n * k) +
                        " lines of a person and an item expected");

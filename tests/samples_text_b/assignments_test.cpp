@@ -80,7 +80,8 @@ TEST(Assignments, StopsOnABadInputFileWithItsRuntimeError) {
        "Runtime error 201: range check error: input.dat, line 7: person 3, 1 to 2 expected\n"},
       {"item 0", DosText({"2 1", "A", "B", "x", "y", "1 0", "2 2"}), 201,
        "Runtime error 201: range check error: input.dat, line 6: item 0, 1 to 2 expected\n"},
-      {"too few pair lines", DosText({"2 2", "A", "B", "x", "y", "1 1", "1 2", "2 1"}), 100,
+      {"too few pair lines, then an empty one",
+       DosText({"2 2", "A", "B", "x", "y", "1 1", "1 2", "2 1", ""}), 100,
        "Runtime error 100: disk read error: input.dat, line 9: end of file, 4 lines of a person "
        "and an item expected\n"},
   };
