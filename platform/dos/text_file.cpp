@@ -247,13 +247,23 @@ char TextFile::read_char() {
   return c < 0 ? kCtrlZ : static_cast<char>(c);
 }
 
-long long TextFile::read_int(long long lo, long long hi) {
-  check_input();
+int TextFile::skip_blanks() {
   int c = peek();
   while (c >= 0 && c <= ' ') {
     take();
     c = peek();
   }
+  return c;
+}
+
+bool TextFile::seek_eof() {
+  check_input();
+  return skip_blanks() < 0;
+}
+
+long long TextFile::read_int(long long lo, long long hi) {
+  check_input();
+  int c = skip_blanks();
   if (c < 0) return 0;
   const std::string place = where();
   // A number has few characters; a longer token is kept only in part,

@@ -90,6 +90,9 @@ class TextFile {
         read_int(std::numeric_limits<Int>::min(), std::numeric_limits<Int>::max()));
   }
   void skip_line();  // ReadLn(f) alone: the rest of the line is skipped
+  // SeekEof(f): skips what reading a number skips (blanks, tabs, line ends)
+  // and tells whether the file ends there, that is whether no number is left.
+  bool seek_eof();
 
   // Writing. Each stops the program with 105 when the file is not open for
   // output, and with 101 when the device fails.
@@ -125,6 +128,9 @@ class TextFile {
   int peek();
   int take();
   void skip_line_end();
+  // Skips characters up to and including blank; returns the next one, or -1
+  // at the end.
+  int skip_blanks();
   // Takes the characters before the next line end, at most max_chars,
   // appending them to *into when given; returns how many.
   std::size_t take_text(std::string* into, std::size_t max_chars);

@@ -54,7 +54,7 @@ Input ReadInput() {
   const int first_pair_line = 2 * n + 2;
   for (int i = 0; i < n * k; ++i) {
     const std::string line = "line " + std::to_string(first_pair_line + i);
-    if (file.eof())
+    if (file.seek_eof())
       dos::IoError(100, kInputName,
                    line + ": end of file, " + std::to_string(n * k) +
                        " lines of a person and an item expected");
@@ -67,7 +67,7 @@ Input ReadInput() {
   return in;
 }
 
-// One assignment on a line of its own: " [person+item] " for each person.
+// One assignment on a new line: " [person+item] " for each person.
 void WriteAssignment(const Input& in, std::span<const int> items) {
   crt::WriteLn();
   for (std::size_t p = 0; p < items.size(); ++p)
@@ -80,12 +80,9 @@ int main() {
   crt::ClrScr();
   crt::Window(1, 1, 79, 24);
   const Input in = ReadInput();
-  bool any = false;
-  assignments::ForEachAssignment(in.problem, [&](std::span<const int> items) {
-    WriteAssignment(in, items);
-    any = true;
-  });
-  if (any) crt::WriteLn();  // "Все" goes on a line of its own
+  assignments::ForEachAssignment(in.problem,
+                                 [&](std::span<const int> items) { WriteAssignment(in, items); });
+  // Each assignment starts its own line, so "Все" follows the last one.
   crt::WriteLn("Все"_cp);
   return 0;
 }

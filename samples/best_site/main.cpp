@@ -28,19 +28,15 @@ std::int16_t ReadValue(dos::TextFile& file) {
   return value;
 }
 
-// N, then one point a line until the end of the file. Blank lines hold no
-// point, and lines after the last point that fits are not read.
+// N, then one point a line until the end of the file. Lines of blanks hold
+// no point, and lines after the last point that fits are not read.
 Input ReadInput() {
   dos::TextFile file(kInputName);
   file.reset();
   Input in;
   in.n = ReadValue(file);
   file.skip_line();
-  while (!file.eof() && in.points.size() < kMaxPoints) {
-    if (file.eoln()) {
-      file.skip_line();
-      continue;
-    }
+  while (in.points.size() < kMaxPoints && !file.seek_eof()) {
     best_site::Point p;
     p.x = ReadValue(file);
     p.y = ReadValue(file);

@@ -26,18 +26,12 @@ struct Pair {
   std::int32_t k = 0;
 };
 
-// True when the file ends here, empty lines aside.
-bool file_ends(dos::TextFile& in) {
-  while (!in.eof() && in.eoln()) in.skip_line();
-  return in.eof();
-}
-
 std::string where(int pair) {
   return std::string(kInputName) + ", pair " + std::to_string(pair) + ": ";
 }
 
 std::int32_t read_number(dos::TextFile& in, int pair) {
-  if (file_ends(in))
+  if (in.seek_eof())
     rtl::RunError(100, std::string(kInputName) + " ends at pair " + std::to_string(pair) + "; " +
                            std::to_string(kPairs) + " pairs of N and K are needed");
   std::int32_t value = 0;

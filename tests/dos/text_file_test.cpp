@@ -111,6 +111,29 @@ TEST_F(TextFileTest, WholeNumbersAcrossBlanksLineEndsAndTheEnd) {
   }
 }
 
+TEST_F(TextFileTest, SeekEofSkipsWhatANumberSkips) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool at_end;
+    int next;  // the number read after it
+  } cases[] = {
+      {"empty file", "", true, 0},
+      {"blank lines and blanks", "\r\n  \t\r\n \n", true, 0},
+      {"blanks before Ctrl-Z", "  \r\n\x1A 5", true, 0},
+      {"a number after blank lines", "\r\n\r\n  -7 8", false, -7},
+  };
+  for (const auto& c : cases) {
+    put("n.txt", c.bytes);
+    dos::TextFile f("n.txt");
+    f.reset();
+    EXPECT_EQ(f.seek_eof(), c.at_end) << c.name;
+    int v = 99;
+    f.read(v);
+    EXPECT_EQ(v, c.next) << c.name;
+  }
+}
+
 TEST_F(TextFileTest, NumberThenRestOfLine) {
   // Read(n) stops at the blank after the number; ReadLn skips the rest.
   put("n.txt", "3 4 5\r\n6 7\r\n");

@@ -91,7 +91,8 @@ TEST(FactorialPowerRun, BadInputStopsWithoutTouchingTheAnswerFile) {
       {"nineteen pairs", test_in(nineteen), 100, "test.in ends at pair 20"},
       {"nineteen pairs and blank lines", test_in(nineteen) + "\r\n\r\n", 100,
        "test.in ends at pair 20"},
-      {"K missing on the last line", test_in(nineteen) + "5\r\n", 100, "test.in ends at pair 20"},
+      {"K missing on the last line, a blank after N", test_in(nineteen) + "5 \r\n", 100,
+       "test.in ends at pair 20"},
       {"an empty file", "", 100, "test.in ends at pair 1"},
   };
   for (const Case& c : cases) {

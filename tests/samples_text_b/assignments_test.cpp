@@ -30,23 +30,23 @@ TEST(Assignments, ListsEveryAssignmentInTheOrderOfTheLists) {
   const Case cases[] = {
       {"three persons, two assignments",
        DosText({"3 2", "A", "B", "C", "x", "y", "z", "1 1", "1 2", "2 2", "2 3", "3 1", "3 3"}),
-       "\n [A+x]  [B+y]  [C+z] \n [A+y]  [B+z]  [C+x] \nВсе\n"},
+       "\n [A+x]  [B+y]  [C+z] \n [A+y]  [B+z]  [C+x] Все\n"},
       {"pair lines in any order, each list in its own order",
        DosText({"3 2", "A", "B", "C", "x", "y", "z", "3 1", "2 2", "1 2", "3 3", "2 3", "1 1"}),
-       "\n [A+y]  [B+z]  [C+x] \n [A+x]  [B+y]  [C+z] \nВсе\n"},
+       "\n [A+y]  [B+z]  [C+x] \n [A+x]  [B+y]  [C+z] Все\n"},
       {"two persons who accept both items",
        DosText({"2 2", "Петя", "Маша", "мяч", "кукла", "1 1", "1 2", "2 1", "2 2"}),
-       "\n [Петя+мяч]  [Маша+кукла] \n [Петя+кукла]  [Маша+мяч] \nВсе\n"},
+       "\n [Петя+мяч]  [Маша+кукла] \n [Петя+кукла]  [Маша+мяч] Все\n"},
       {"no assignment exists", DosText({"2 1", "A", "B", "x", "y", "1 1", "2 1"}), "Все\n"},
       {"an item no one accepts is never written",
-       DosText({"2 1", "A", "B", "x", "y", "1 2", "2 1"}), "\n [A+y]  [B+x] \nВсе\n"},
+       DosText({"2 1", "A", "B", "x", "y", "1 2", "2 1"}), "\n [A+y]  [B+x] Все\n"},
       {"a short list has fewer choices",
-       DosText({"2 2", "A", "B", "x", "y", "1 1", "1 2", "1 2", "2 1"}), "\n [A+y]  [B+x] \nВсе\n"},
+       DosText({"2 2", "A", "B", "x", "y", "1 1", "1 2", "1 2", "2 1"}), "\n [A+y]  [B+x] Все\n"},
       {"a long list is tried up to K",
        DosText({"2 2", "A", "B", "x", "y", "1 1", "1 1", "1 2", "2 1"}), "Все\n"},
       {"K of 0", DosText({"1 0", "A", "x"}), "Все\n"},
       {"names are whole lines", DosText({"1 1", " Анна Петровна ", "книга о море", "1 1"}),
-       "\n [ Анна Петровна +книга о море] \nВсе\n"},
+       "\n [ Анна Петровна +книга о море] Все\n"},
   };
   for (const auto& c : cases) {
     ScratchDir dir;
@@ -80,7 +80,8 @@ TEST(Assignments, StopsOnABadInputFileWithItsRuntimeError) {
        "Runtime error 201: range check error: input.dat, line 7: person 3, 1 to 2 expected\n"},
       {"item 0", DosText({"2 1", "A", "B", "x", "y", "1 0", "2 2"}), 201,
        "Runtime error 201: range check error: input.dat, line 6: item 0, 1 to 2 expected\n"},
-      {"too few pair lines", DosText({"2 2", "A", "B", "x", "y", "1 1", "1 2", "2 1"}), 100,
+      {"too few pair lines, then an empty one",
+       DosText({"2 2", "A", "B", "x", "y", "1 1", "1 2", "2 1", ""}), 100,
        "Runtime error 100: disk read error: input.dat, line 9: end of file, 4 lines of a person "
        "and an item expected\n"},
   };

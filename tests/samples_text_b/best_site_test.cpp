@@ -76,7 +76,7 @@ TEST(BestSite, StopsOnABadInputFileAndLeavesTheOutputAlone) {
        "Runtime error 201: range check error: z1input.dat, N = 0, 1 to 30 expected\n"},
       {"N of 31", DosText({"31", "1 1 1"}), 201,
        "Runtime error 201: range check error: z1input.dat, N = 31, 1 to 30 expected\n"},
-      {"N above the points read", DosText({"4", "0 0 1", "10 0 1", "20 0 1", ""}), 100,
+      {"N above the points read", DosText({"4", "0 0 1", "10 0 1", "20 0 1", "", "  "}), 100,
        "Runtime error 100: disk read error: z1input.dat, N = 4, but the file holds 3 points\n"},
   };
   for (const auto& c : cases) {

@@ -62,6 +62,7 @@ TEST(QuizWriter, ReportsBadSourceWithFileAndLineAndWritesNothing) {
        "q.txt:2: not a question (?), an answer (1), 2), 3)), a right answer (=), a mode or a "
        "comment (#)\n"},
       {"no question", "# nothing yet\n\n", "q.txt: the file holds no question\n"},
+      {"empty file", "", "q.txt: the file holds no question\n"},
   };
   for (const auto& c : cases) {
     ScratchDir dir;

@@ -4,13 +4,31 @@
 // its file and line, and then no test file is written.
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
 #include <string>
 
 #include "quiz_file.h"
 #include "quiz_source.h"
 #include "replace_file.h"
+
+namespace {
+
+// The whole file, or nothing when it cannot be opened or read (an empty
+// file is read as an empty text).
+std::optional<std::string> ReadWholeFile(const std::string& name) {
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (file == nullptr) return std::nullopt;
+  std::string text;
+  char block[4096];
+  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
+    text.append(block, got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return std::nullopt;
+  return text;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
@@ -20,14 +38,13 @@ int main(int argc, char** argv) {
   const std::string source_name = argv[1];
   const std::string test_name = argc == 3 ? argv[2] : quiz::kTestFileName;
 
-  std::ifstream source(source_name, std::ios::binary);
-  std::ostringstream text;
-  if (!(text << source.rdbuf())) {
+  const std::optional<std::string> text = ReadWholeFile(source_name);
+  if (!text) {
     std::fprintf(stderr, "%s: cannot be read\n", source_name.c_str());
     return 1;
   }
 
-  const quiz::ParsedSource parsed = quiz::ParseQuizSource(text.str());
+  const quiz::ParsedSource parsed = quiz::ParseQuizSource(*text);
   for (const auto& error : parsed.errors) {
     if (error.line > 0)
       std::fprintf(stderr, "%s:%d: %s\n", source_name.c_str(), error.line, error.message.c_str());
