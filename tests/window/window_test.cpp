@@ -148,6 +148,25 @@ class RealWindow : public ::testing::Test {
     return tool.out();
   }
 
+  // Puts keysyms on keys of their own that had none, so that typing them
+  // needs no change of the keyboard map while the window listens: a key
+  // typed right after such a change can be lost.
+  void map_spare_keys(const std::vector<KeySym>& keysyms) {
+    int low = 0, high = 0, per_key = 0;
+    XDisplayKeycodes(x_, &low, &high);
+    KeySym* map = XGetKeyboardMapping(x_, low, high - low + 1, &per_key);
+    std::size_t next = 0;
+    for (int code = high; code >= low && next < keysyms.size(); --code) {
+      bool spare = true;
+      for (int i = 0; i < per_key; ++i) spare &= map[(code - low) * per_key + i] == NoSymbol;
+      if (!spare) continue;
+      KeySym sym = keysyms[next++];
+      XChangeKeyboardMapping(x_, code, 1, &sym, 1);
+    }
+    XFree(map);
+    XSync(x_, False);
+  }
+
   // The probe's window, once it is mapped.
   ::Window find_window() {
     const std::string id = xdotool({"search", "--sync", "--onlyvisible", "--name", "^gfx_probe$"});
@@ -200,6 +219,7 @@ TEST_F(RealWindow, ShowsTheHeadlessPixelsAndTypesDosKeys) {
   const gfx_test::Image expected = gfx_test::ReadPng((work_ / "scene.png").string());
   ASSERT_EQ(expected.width, 640);
 
+  map_spare_keys({XK_Cyrillic_YA, XK_Cyrillic_io});
   Child probe = spawn({PROBE, "scene"}, environment({}), work_ / "probe.out");
   ASSERT_GT(probe.pid, 0);
   const ::Window window = find_window();
