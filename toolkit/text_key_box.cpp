@@ -13,8 +13,7 @@ void DrawTextKeyBox(std::string_view keys) {
   crt::ClrScr();
   // The box fills the last three rows without scrolling the screen.
   crt::Window(1, 23, 80, 25);
-  crt::WriteLn(
-      "┌────────────────────────────────────────────────────────────────────────────┐"_cp);
+  crt::WriteLn("┌────────────────────────────────────────────────────────────────────────────┐"_cp);
   crt::WriteLn(keys);
   crt::Write("└────────────────────────────────────────────────────────────────────────────┘"_cp);
   crt::Window(1, 1, 80, 25);

@@ -12,8 +12,8 @@
 namespace rtl {
 
 [[noreturn]] inline void RangeError(long long value, long long lo, long long hi) {
-  RunError(201, std::to_string(value) + " outside " + std::to_string(lo) + ".." +
-                    std::to_string(hi));
+  RunError(201,
+           std::to_string(value) + " outside " + std::to_string(lo) + ".." + std::to_string(hi));
 }
 
 // A value of range lo..hi, from a wider computation.

@@ -30,7 +30,9 @@ int AddExitHook(std::function<void()> hook) {
   return h.next++;
 }
 
-void RemoveExitHook(int handle) { exit_hooks().hooks.erase(handle); }
+void RemoveExitHook(int handle) {
+  exit_hooks().hooks.erase(handle);
+}
 
 void RunExitHooks() {
   auto& h = exit_hooks();
@@ -50,30 +52,50 @@ void Halt(int code) {
 
 std::string_view RunErrorText(int code) {
   switch (code) {
-    case 2: return "file not found";
-    case 3: return "path not found";
-    case 4: return "too many open files";
-    case 5: return "file access denied";
-    case 100: return "disk read error";
-    case 101: return "disk write error";
-    case 102: return "file not assigned";
-    case 103: return "file not open";
-    case 104: return "file not open for input";
-    case 105: return "file not open for output";
-    case 106: return "invalid numeric format";
-    case 200: return "division by zero";
-    case 201: return "range check error";
-    case 202: return "stack overflow";
-    case 203: return "heap overflow";
-    case 204: return "invalid pointer operation";
-    case 205: return "floating point overflow";
-    case 207: return "invalid floating point operation";
-    default: return "runtime error";
+    case 2:
+      return "file not found";
+    case 3:
+      return "path not found";
+    case 4:
+      return "too many open files";
+    case 5:
+      return "file access denied";
+    case 100:
+      return "disk read error";
+    case 101:
+      return "disk write error";
+    case 102:
+      return "file not assigned";
+    case 103:
+      return "file not open";
+    case 104:
+      return "file not open for input";
+    case 105:
+      return "file not open for output";
+    case 106:
+      return "invalid numeric format";
+    case 200:
+      return "division by zero";
+    case 201:
+      return "range check error";
+    case 202:
+      return "stack overflow";
+    case 203:
+      return "heap overflow";
+    case 204:
+      return "invalid pointer operation";
+    case 205:
+      return "floating point overflow";
+    case 207:
+      return "invalid floating point operation";
+    default:
+      return "runtime error";
   }
 }
 
 std::string RunErrorLine(int code, std::string_view detail) {
-  std::string line = "Runtime error " + std::to_string(code) + ": " + std::string(RunErrorText(code));
+  std::string line =
+      "Runtime error " + std::to_string(code) + ": " + std::string(RunErrorText(code));
   if (!detail.empty()) line.append(": ").append(detail);
   return line;
 }

@@ -23,7 +23,9 @@ void Delete(std::string& text, long index, long count) {
   text.erase(index - 1, count);
 }
 
-char UpCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpCase(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
 std::string UpCaseLatin(std::string_view text) {
   std::string out(text);

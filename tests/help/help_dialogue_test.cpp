@@ -64,8 +64,8 @@ TEST_P(HelpDialogue, TheComputerAndGroupNumberScreensShowTheFirstPage) {
   for (const auto& [screen, choice] : screens) {
     SCOPED_TRACE(std::string("screen ") + screen);
     const auto ran = Run("tiva_m",
-                         "\"x\"" + HelpOn("0") + " " + to_executor.substr(4) +
-                             choice + HelpOn(screen) + " F10 \"y\"",
+                         "\"x\"" + HelpOn("0") + " " + to_executor.substr(4) + choice +
+                             HelpOn(screen) + " F10 \"y\"",
                          adapter());
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     const std::string help = std::string("help") + screen;

@@ -98,7 +98,8 @@ TEST(BattlefieldCountRun, RejectsAFieldAndAsksAgain) {
   };
   for (const Case& c : cases) {
     Folder folder;
-    const ProgramRun run = kit_test::RunKitProgram("battlefield_count", folder.path(), c.rejected + field({{6, 6}}));
+    const ProgramRun run =
+        kit_test::RunKitProgram("battlefield_count", folder.path(), c.rejected + field({{6, 6}}));
     EXPECT_EQ(run.exit_code, 0) << c.what << ": " << run.err;
     EXPECT_EQ(run.out, kAsk + c.messages + kAsk + report(1, 0, 0, 0, 0)) << c.what;
   }

@@ -57,7 +57,8 @@ TEST(InversionTableRun, EnterStartsAnotherPass) {
   const std::string zeros = lines_of({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"});
   const std::string bad = lines_of({"0", "0", "0", "0", "0", "0", "0", "0", "0", "9", "0"});
   Folder folder;
-  const ProgramRun run = kit_test::RunKitProgram("inversion_table", folder.path(), bad + "\r" + zeros + " ");
+  const ProgramRun run =
+      kit_test::RunKitProgram("inversion_table", folder.path(), bad + "\r" + zeros + " ");
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out,
             kPrompts + "Неверный ввод!" + kPrompts + "Ответ : 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11.");

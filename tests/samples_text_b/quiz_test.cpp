@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "support/run_program.h"
-#include "support/scratch_dir.h"
 #include "quiz_file.h"
 #include "quiz_key.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
@@ -128,9 +128,8 @@ TEST(Quiz, TheTeachersSecretsComeFromSettings) {
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out.substr(run.out.rfind("OK...")), "OK...\n1/2        50%");
 
-  const std::pair<const char*, const char*> bad[] = {{"TIVA_QUIZ_MASTER", "70000"},
-                                                     {"TIVA_QUIZ_MASTER", "12a"},
-                                                     {"TIVA_QUIZ_CODE", "7"}};
+  const std::pair<const char*, const char*> bad[] = {
+      {"TIVA_QUIZ_MASTER", "70000"}, {"TIVA_QUIZ_MASTER", "12a"}, {"TIVA_QUIZ_CODE", "7"}};
   for (const auto& [name, value] : bad) {
     run = RunKitProgram("quiz", dir.path(), "", {{name, value}});
     EXPECT_EQ(run.exit_code, 1) << name << "=" << value;

@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <string>
 
-#include "support/run_program.h"
-#include "support/scratch_dir.h"
 #include "quiz_file.h"
 #include "quiz_key.h"
+#include "support/run_program.h"
+#include "support/scratch_dir.h"
 
 namespace {
 
