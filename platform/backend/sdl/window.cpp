@@ -21,17 +21,21 @@ constexpr Uint64 kPollIntervalMs = 1;
 constexpr Uint64 kBlinkMs = 250;
 
 // The first window shows the picture at the largest whole multiple of its
-// lines that fits into most of the display's height.
-SDL_Point initial_size(int lines) {
+// lines that fits into most of the display's height, but never narrower
+// than the screen's own columns: a 4:3 picture of a screen with few lines
+// (640 × 350) would otherwise drop columns and blur its text.
+SDL_Point initial_size(SDL_Point pixels) {
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const int scale = std::max(1, usable.h * 9 / 10 / lines);
-  const int height = lines * scale;
+  const int scale = std::max(1, usable.h * 9 / 10 / pixels.y);
+  const int height = std::max(pixels.y * scale, (pixels.x * 3 + 3) / 4);
   return {height * 4 / 3, height};
 }
 
-int picture_lines(const gfx::Screen& screen) {
-  return screen.text_mode ? crt::kRows * 16 : screen.mode.height;
+// The size in pixels of the screen the window shows.
+SDL_Point picture_pixels(const gfx::Screen& screen) {
+  if (screen.text_mode) return {crt::kColumns * 8, crt::kRows * 16};
+  return {screen.mode.width, screen.mode.height};
 }
 
 }  // namespace
@@ -39,7 +43,7 @@ int picture_lines(const gfx::Screen& screen) {
 std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-  const SDL_Point size = initial_size(picture_lines(screen));
+  const SDL_Point size = initial_size(picture_pixels(screen));
   SDL_Window* window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
