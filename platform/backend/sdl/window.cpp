@@ -3,6 +3,8 @@
 #include <errno.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "backend/sdl/sdl_keys.h"
 #include "core/runtime_error.h"
@@ -38,10 +40,22 @@ SDL_Point picture_pixels(const gfx::Screen& screen) {
   return {screen.mode.width, screen.mode.height};
 }
 
+// The window systems named by the environment, in SDL's own order. With
+// no other choice, a display that no server answers makes graphics fail:
+// SDL would fall back to drawing off screen, in a window nobody sees.
+std::string window_systems() {
+  std::string drivers;
+  if (const char* x = std::getenv("DISPLAY"); x && *x) drivers = "x11";
+  if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland)
+    drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, window_systems().c_str());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   const SDL_Point size = initial_size(picture_pixels(screen));
   SDL_Window* window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
