@@ -165,11 +165,26 @@ TEST_F(Headless, MouseStepsMoveThePointerWithinTheScreen) {
 }
 
 TEST_F(Headless, WithoutADisplayGraphicsDoNotStart) {
-  RunOptions options;
-  options.env = {{"TIVA_DISPLAY", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
-  const Ran ran = kit_test::RunProgram(PROBE, {"scene"}, options);
-  EXPECT_EQ(ran.exit_code, 1);
-  EXPECT_EQ(ran.out, "InitGraph: Graphics hardware not detected\n");
+  // No display named, or one that no server answers (a stale DISPLAY):
+  // graphics fail at once, without a word from the host's libraries,
+  // rather than draw into a window that nobody can see or type into.
+  const struct {
+    const char* display;
+    const char* wayland_display;
+  } cases[] = {{"", ""}, {":65000", ""}, {"", "kit-no-such-compositor"}};
+  for (const auto& c : cases) {
+    RunOptions options;
+    options.env = {{"TIVA_DISPLAY", ""},
+                   {"DISPLAY", c.display},
+                   {"WAYLAND_DISPLAY", c.wayland_display},
+                   {"XDG_RUNTIME_DIR", shots_.string()}};
+    options.time_limit_ms = 5000;
+    const Ran ran = kit_test::RunProgram(PROBE, {"scene"}, options);
+    EXPECT_EQ(ran.exit_code, 1) << c.display << c.wayland_display;
+    EXPECT_EQ(ran.out, "InitGraph: Graphics hardware not detected\n")
+        << c.display << c.wayland_display;
+    EXPECT_EQ(ran.err, "") << c.display << c.wayland_display;
+  }
 }
 
 TEST_F(Headless, SoundNeverComplains) {

@@ -187,8 +187,10 @@ class RealWindow : public ::testing::Test {
     return image;
   }
 
-  // Waits until the window shows `expected`; the last picture grabbed.
-  gfx_test::Image wait_for_picture(::Window window, const gfx_test::Image& expected) {
+  // Waits until the window shows a picture that `shows` accepts; the last
+  // picture grabbed.
+  template <class Accept>
+  gfx_test::Image wait_for_picture(::Window window, Accept shows) {
     XWindowAttributes attributes{};
     ::Window child = 0;
     int x = 0, y = 0;
@@ -197,10 +199,13 @@ class RealWindow : public ::testing::Test {
       XGetWindowAttributes(x_, window, &attributes);
       XTranslateCoordinates(x_, window, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
       seen = grab(x, y, attributes.width, attributes.height);
-      if (seen == expected) break;
+      if (shows(seen)) break;
       std::this_thread::sleep_for(25ms);
     }
     return seen;
+  }
+  gfx_test::Image wait_for_picture(::Window window, const gfx_test::Image& expected) {
+    return wait_for_picture(window, [&](const gfx_test::Image& seen) { return seen == expected; });
   }
 
   fs::path work_;
@@ -243,6 +248,44 @@ TEST_F(RealWindow, ShowsTheHeadlessPixelsAndTypesDosKeys) {
     keys += out.substr(at + 4, out.find('\n', at) - at - 4) + " ";
   EXPECT_EQ(keys, "0 59 0 68 0 72 0 81 0 82 13 32 97 65 8 3 0 45 159 241 27 ") << out;
   EXPECT_NE(out.find("closed"), std::string::npos);
+}
+
+// The picture's rows from top to bottom, a row repeated by the scaling
+// taken once.
+std::vector<std::vector<std::uint32_t>> DistinctRows(const gfx_test::Image& image) {
+  std::vector<std::vector<std::uint32_t>> rows;
+  for (int y = 0; y < image.height; ++y) {
+    const auto begin = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
+    std::vector<std::uint32_t> row(begin, begin + image.width);
+    if (rows.empty() || rows.back() != row) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+TEST_F(RealWindow, AScreenOfFewerLinesKeepsEveryPixelInItsPicture) {
+  // The EGA's 640×350 screen in a 4:3 picture on a 1024×768 display: no
+  // narrower than its 640 columns, its rows repeated where they are
+  // stretched, none lost or blended.
+  kit_test::RunOptions headless;
+  headless.env = {{"TIVA_DISPLAY", "headless"},
+                  {"TIVA_ADAPTER", "EGA"},
+                  {"TIVA_KEYS", "shot scene Esc"},
+                  {"TIVA_SCREENSHOTS", work_.string()}};
+  ASSERT_EQ(kit_test::RunProgram(PROBE, {"scene"}, headless).exit_code, 0);
+  const auto expected = DistinctRows(gfx_test::ReadPng((work_ / "scene.png").string()));
+  ASSERT_FALSE(expected.empty());
+
+  Child probe = spawn({PROBE, "scene"}, environment({"TIVA_ADAPTER=EGA"}), work_ / "probe.out");
+  const ::Window window = find_window();
+  ASSERT_NE(window, 0u);
+  const gfx_test::Image seen = wait_for_picture(
+      window, [&](const gfx_test::Image& image) { return DistinctRows(image) == expected; });
+  EXPECT_EQ(seen.width, 640);
+  EXPECT_EQ(seen.height, 480);
+  EXPECT_TRUE(DistinctRows(seen) == expected) << "the window loses or blends the screen's pixels";
+  xdotool({"windowfocus", "--sync", std::to_string(window)});
+  xdotool({"key", "Escape"});
+  EXPECT_EQ(probe.wait(10s), 0);
 }
 
 TEST_F(RealWindow, ThePointerOverTheWindowIsTheMouse) {

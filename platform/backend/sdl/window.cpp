@@ -3,6 +3,8 @@
 #include <errno.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
 
 #include "backend/sdl/sdl_keys.h"
 #include "core/runtime_error.h"
@@ -21,25 +23,41 @@ constexpr Uint64 kPollIntervalMs = 1;
 constexpr Uint64 kBlinkMs = 250;
 
 // The first window shows the picture at the largest whole multiple of its
-// lines that fits into most of the display's height.
-SDL_Point initial_size(int lines) {
+// lines that fits into most of the display's height, but never narrower
+// than the screen's own columns: a 4:3 picture of a screen with few lines
+// (640 × 350) would otherwise drop columns and blur its text.
+SDL_Point initial_size(SDL_Point pixels) {
   SDL_Rect usable{0, 0, 1024, 768};
   SDL_GetDisplayUsableBounds(0, &usable);
-  const int scale = std::max(1, usable.h * 9 / 10 / lines);
-  const int height = lines * scale;
+  const int scale = std::max(1, usable.h * 9 / 10 / pixels.y);
+  const int height = std::max(pixels.y * scale, (pixels.x * 3 + 3) / 4);
   return {height * 4 / 3, height};
 }
 
-int picture_lines(const gfx::Screen& screen) {
-  return screen.text_mode ? crt::kRows * 16 : screen.mode.height;
+// The size in pixels of the screen the window shows.
+SDL_Point picture_pixels(const gfx::Screen& screen) {
+  if (screen.text_mode) return {crt::kColumns * 8, crt::kRows * 16};
+  return {screen.mode.width, screen.mode.height};
+}
+
+// The window systems named by the environment, in SDL's own order. With
+// no other choice, a display that no server answers makes graphics fail:
+// SDL would fall back to drawing off screen, in a window nobody sees.
+std::string window_systems() {
+  std::string drivers;
+  if (const char* x = std::getenv("DISPLAY"); x && *x) drivers = "x11";
+  if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland)
+    drivers += drivers.empty() ? "wayland" : ",wayland";
+  return drivers;
 }
 
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, window_systems().c_str());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-  const SDL_Point size = initial_size(picture_lines(screen));
+  const SDL_Point size = initial_size(picture_pixels(screen));
   SDL_Window* window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
                                         SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
