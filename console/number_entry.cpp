@@ -107,7 +107,7 @@ EntryEnd RunNumberEntry(const NumberEntry& entry) {
   const EntryEnd end =
       edition().drawn_number_entry ? ReadDrawnField(entry) : ReadWithLineInput(entry);
 
-  graph::SetFillStyle(graph::SolidFill, graph::White);
+  SetWorkAreaFill();
   if (TwoColour()) state.Num_Reg = 1;
   DrawHint(kBand, kBand);
   state.Num_Reg = 0;
