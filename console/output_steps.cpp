@@ -6,8 +6,10 @@
 #include "console/screens.h"
 #include "gfx/graph.h"
 #include "text/crt.h"
+#include "toolkit/edition.h"
 #include "toolkit/material/crt_prr.h"
 #include "toolkit/panel.h"
+#include "toolkit/pointer.h"
 #include "toolkit/printer/printers.h"
 #include "toolkit/state.h"
 #include "toolkit/viewer/viewers.h"
@@ -25,10 +27,13 @@ bool AssembleForOutput() {
 
 // The two-colour adapters show and print the material on the text screen;
 // afterwards the graphics screen comes back with its settings and frame.
+// The mode change lets the pointer out over the screen again, where the
+// menus would show it: it is parked as at start-up.
 void BackToGraphics() {
   graph::SetGraphMode(graph::GetGraphMode());
   SetConsoleGraphics();
   DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
+  if (edition().mouse) MousePark();
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_P(Dialogue, TwoColourScreensShowTheMaterialInTextMode) {
   EXPECT_TRUE(Shot("page1").size() != Shot("menu").size());
   EXPECT_TRUE(Shot("page2") != Shot("page1"));
   EXPECT_TRUE(Shot("again") == Shot("page1"));
-  EXPECT_TRUE(Shot("back").size() == Shot("menu").size()) << "graphics again";
+  EXPECT_TRUE(Shot("back") == Shot("menu")) << "graphics again, the menu as it was";
   EXPECT_TRUE(Shot("back2") == Shot("back"));
 }
 

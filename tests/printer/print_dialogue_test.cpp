@@ -53,18 +53,12 @@ class PrintDialogue : public kit_test::DemoClassroomRun,
     return keys;
   }
   std::string title() const { return rtl::to_cp866(run().route.topic_title); }
-  // The output-mode menu is back: on the EGA the very screen; on the CGA
-  // the work area, the frame being drawn afresh after the text screen,
-  // right of where the mouse edition's menu puts the pointer, which the
-  // mode change has let out of its parking place.
+  // The output-mode menu is back as it was; on the CGA with the frame
+  // drawn afresh after the text screen.
   void expect_menu_back(const char* shot) {
     const auto back = Shot(shot), menu = Shot("menu");
     ASSERT_EQ(back.size(), menu.size()) << shot << " is not the graphics screen";
-    if (!text_mode()) {
-      EXPECT_TRUE(back == menu) << shot;
-      return;
-    }
-    EXPECT_TRUE(Area(back, 130, 22, 617, 177) == Area(menu, 130, 22, 617, 177)) << shot;
+    EXPECT_TRUE(back == menu) << shot;
   }
 };
 
