@@ -19,6 +19,11 @@ namespace {
 
 constexpr int kOutputMenu = 3;
 
+// The screen's frame, which every screen keeps, with an empty window.
+void DrawFrame() {
+  DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
+}
+
 // Assembles the material; false when that failed (and was reported).
 bool AssembleForOutput() {
   crt_prr("v0.dan");
@@ -32,7 +37,7 @@ bool AssembleForOutput() {
 void BackToGraphics() {
   graph::SetGraphMode(graph::GetGraphMode());
   SetConsoleGraphics();
-  DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
+  DrawFrame();
   if (edition().mouse) MousePark();
 }
 
@@ -42,7 +47,9 @@ void ShowOnScreen() {
   if (!AssembleForOutput()) return;
   if (state.D == graph::EGA) {
     crt_ppp();
-    ClearWorkArea();
+    // The viewer neither wraps nor cuts a line, and a long one runs over
+    // the frame's right side: the frame is drawn again, its window empty.
+    DrawFrame();
     return;
   }
   graph::RestoreCrtMode();

@@ -114,6 +114,26 @@ TEST_P(Dialogue, MissingBankFileLeavesTheEarlierMaterialAndReturnsToTheMenu) {
   EXPECT_TRUE(Shot("back") == Shot("menu"));
 }
 
+// A bank line of 80 characters runs over the frame's right side when the
+// viewer shows it; when the viewer ends, the frame is whole again.
+TEST_P(Dialogue, ViewingALongLineLeavesTheFrameWhole) {
+  std::string catalogue = "1 2 2 2 2 2 2 1\r\n";
+  for (int problem = 2; problem <= 24; ++problem) catalogue += "2 2 2 2 2 2 2 1\r\n";
+  for (const std::string topic : {"a1", "a5"}) {
+    put(topic + ".kat", catalogue);
+    put(topic + ".naz", "Long line\r\n");
+    put(topic + ".txt", std::string(80, 'W') + "\r\n");
+  }
+  const auto ran = Run(
+      edition().program,
+      to_output_menu() + " wait 1 shot menu Enter wait 1 shot page Esc wait 1 shot back" + kLeave);
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  const auto page = Shot("page"), menu = Shot("menu");
+  EXPECT_TRUE(Area(page, 618, 22, 639, 327) != Area(menu, 618, 22, 639, 327))
+      << "the line reaches over the frame";
+  EXPECT_TRUE(Shot("back") == menu);
+}
+
 // On the two-colour screens the frame's inside is black from its sunken
 // bevel on, 11 pixels from the top and bottom edges. A new screen clears
 // all of it: the splash screen's prompt, the first topic button of a
