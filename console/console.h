@@ -24,6 +24,11 @@ void SetConsoleGraphics();
 // Clears the work area inside the screen frame in the current fill.
 void ClearWorkArea();
 
+// The fill the work area is cleared in: white, or black in two-colour
+// rendering. Screens that fill their fields in other colours put it back
+// when they end, so that the next screen is cleared in it.
+void SetWorkAreaFill();
+
 // One pass of the dispatch loop: the step of the current NumProc.
 void DispatchStep();
 

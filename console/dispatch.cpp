@@ -5,7 +5,6 @@
 
 #include "console/console.h"
 #include "console/screens.h"
-#include "gfx/graph.h"
 #include "text/crt.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/key_wait.h"
@@ -25,10 +24,6 @@ void NoScreen() {
 }
 
 }  // namespace
-
-void ClearWorkArea() {
-  graph::Bar(22, 22, graph::GetMaxX() - 22, graph::GetMaxY() - 22);
-}
 
 void DispatchStep() {
   switch (state.NumProc) {

@@ -188,7 +188,7 @@ class NumberTable {
 
 void EndScreen() {
   state.NumProc = 3;
-  graph::SetFillStyle(graph::SolidFill, graph::White);
+  SetWorkAreaFill();
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   EraseBandLine(ScreenCentreX(), ScaleY(12), kTitle);
   EraseBandLine(ScreenCentreX(), ScaleY(339), kHint);

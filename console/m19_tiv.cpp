@@ -278,7 +278,7 @@ void m19_tiv() {
   if (StudentTable(rows, CoordX15, CoordY15).run()) WriteAndSend(rows);
 
   state.NumProc = 3;
-  graph::SetFillStyle(graph::SolidFill, graph::White);
+  SetWorkAreaFill();
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   EraseTitleAndHint();
 }

@@ -36,8 +36,15 @@ EntryEnd ReadWithLineInput(const NumberEntry& entry) {
   PutCursor(ScaleX(312), ScaleY(160), 15);
   crt::TextColor(15);
   state.JustIO = true;
-  do crt::GotoXY(40, 12);
-  while (!entry.take_line(crt::ReadLine()));
+  for (;;) {
+    crt::GotoXY(40, 12);
+    const std::string line = crt::ReadLine();
+    if (entry.take_line(line)) break;
+    // The refused line is blanked out of the field, or what is typed next
+    // would read together with what is left of it.
+    crt::GotoXY(40, 12);
+    crt::Write(std::string(line.size(), ' '));
+  }
   state.JustIO = false;
   return EntryEnd::kNumber;
 }
@@ -100,7 +107,7 @@ EntryEnd RunNumberEntry(const NumberEntry& entry) {
   const EntryEnd end =
       edition().drawn_number_entry ? ReadDrawnField(entry) : ReadWithLineInput(entry);
 
-  graph::SetFillStyle(graph::SolidFill, graph::White);
+  SetWorkAreaFill();
   if (TwoColour()) state.Num_Reg = 1;
   DrawHint(kBand, kBand);
   state.Num_Reg = 0;

@@ -6,8 +6,10 @@
 #include "console/screens.h"
 #include "gfx/graph.h"
 #include "text/crt.h"
+#include "toolkit/edition.h"
 #include "toolkit/material/crt_prr.h"
 #include "toolkit/panel.h"
+#include "toolkit/pointer.h"
 #include "toolkit/printer/printers.h"
 #include "toolkit/state.h"
 #include "toolkit/viewer/viewers.h"
@@ -17,6 +19,11 @@ namespace {
 
 constexpr int kOutputMenu = 3;
 
+// The screen's frame, which every screen keeps, with an empty window.
+void DrawFrame() {
+  DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
+}
+
 // Assembles the material; false when that failed (and was reported).
 bool AssembleForOutput() {
   crt_prr("v0.dan");
@@ -25,10 +32,13 @@ bool AssembleForOutput() {
 
 // The two-colour adapters show and print the material on the text screen;
 // afterwards the graphics screen comes back with its settings and frame.
+// The mode change lets the pointer out over the screen again, where the
+// menus would show it: it is parked as at start-up.
 void BackToGraphics() {
   graph::SetGraphMode(graph::GetGraphMode());
   SetConsoleGraphics();
-  DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
+  DrawFrame();
+  if (edition().mouse) MousePark();
 }
 
 }  // namespace
@@ -37,7 +47,9 @@ void ShowOnScreen() {
   if (!AssembleForOutput()) return;
   if (state.D == graph::EGA) {
     crt_ppp();
-    ClearWorkArea();
+    // The viewer neither wraps nor cuts a line, and a long one runs over
+    // the frame's right side: the frame is drawn again, its window empty.
+    DrawFrame();
     return;
   }
   graph::RestoreCrtMode();

@@ -34,9 +34,14 @@ void DrawBox() {
             graph::LightRed);
 }
 
-// Line of the box at design y.
+// Line of the box at design y. In two-colour rendering the face is white
+// and letters follow Num_Reg: the line is drawn in black whatever the
+// screen under the box left there (a mark just set leaves it at 1).
 void BoxLine(int design_y, std::string_view text) {
+  const std::int16_t letters = state.Num_Reg;
+  state.Num_Reg = 0;
   PutBoltText(ScreenCentreX(), ScaleY(design_y), text, graph::Yellow, graph::LightRed);
+  state.Num_Reg = letters;
 }
 
 // The screen area under the box, kept while the box is shown.

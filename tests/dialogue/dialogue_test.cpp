@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -23,14 +24,16 @@ struct Edition {
   const char* to_sections_ega;
   const char* to_sections_cga;
   const char* topic;
+  // From the splash screen's end to the problem menu, on every screen.
+  const char* to_problems;
 };
 
 // tiva: topic 1 under the arrow. tiva_m: nine topics with the arrow right
 // of the column, on topic 5; three problems with the arrow low and right.
 const Edition kEditions[] = {
-    {"tiva", R"("x" Enter Ins Ins Enter)", R"("x" Enter Ins Ins Enter)", "1"},
+    {"tiva", R"("x" Enter Ins Ins Enter)", R"("x" Enter Ins Ins Enter)", "1", "Enter"},
     {"tiva_m", R"("x" Left Left Enter Left Up Up Up Up Ins Ins Enter)",
-     R"("x" Left Left Enter Left Left Up Up Up Up Ins Ins Enter)", "5"},
+     R"("x" Left Left Enter Left Left Up Up Up Up Ins Ins Enter)", "5", "Left Left Enter"},
 };
 // Seven sections marked, and Enter on the eighth (which tiva_m marks too).
 constexpr const char* kSections = " Ins Ins Ins Ins Ins Ins Ins Enter";
@@ -95,7 +98,7 @@ TEST_P(Dialogue, TwoColourScreensShowTheMaterialInTextMode) {
   EXPECT_TRUE(Shot("page1").size() != Shot("menu").size());
   EXPECT_TRUE(Shot("page2") != Shot("page1"));
   EXPECT_TRUE(Shot("again") == Shot("page1"));
-  EXPECT_TRUE(Shot("back").size() == Shot("menu").size()) << "graphics again";
+  EXPECT_TRUE(Shot("back") == Shot("menu")) << "graphics again, the menu as it was";
   EXPECT_TRUE(Shot("back2") == Shot("back"));
 }
 
@@ -109,6 +112,54 @@ TEST_P(Dialogue, MissingBankFileLeavesTheEarlierMaterialAndReturnsToTheMenu) {
   EXPECT_EQ(get("v0.dan"), "earlier material\r\n");
   EXPECT_TRUE(Shot("stop") != Shot("menu"));
   EXPECT_TRUE(Shot("back") == Shot("menu"));
+}
+
+// A bank line of 80 characters runs over the frame's right side when the
+// viewer shows it; when the viewer ends, the frame is whole again.
+TEST_P(Dialogue, ViewingALongLineLeavesTheFrameWhole) {
+  std::string catalogue = "1 2 2 2 2 2 2 1\r\n";
+  for (int problem = 2; problem <= 24; ++problem) catalogue += "2 2 2 2 2 2 2 1\r\n";
+  for (const std::string topic : {"a1", "a5"}) {
+    put(topic + ".kat", catalogue);
+    put(topic + ".naz", "Long line\r\n");
+    put(topic + ".txt", std::string(80, 'W') + "\r\n");
+  }
+  const auto ran = Run(
+      edition().program,
+      to_output_menu() + " wait 1 shot menu Enter wait 1 shot page Esc wait 1 shot back" + kLeave);
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  const auto page = Shot("page"), menu = Shot("menu");
+  EXPECT_TRUE(Area(page, 618, 22, 639, 327) != Area(menu, 618, 22, 639, 327))
+      << "the line reaches over the frame";
+  EXPECT_TRUE(Shot("back") == menu);
+}
+
+// On the two-colour screens the frame's inside is black from its sunken
+// bevel on, 11 pixels from the top and bottom edges. A new screen clears
+// all of it: the splash screen's prompt, the first topic button of a
+// 200-line screen and the band lines of a 348-line one reach into it.
+TEST_P(Dialogue, TwoColourScreensKeepNothingOfTheScreenBefore) {
+  struct Screen {
+    const char* adapter;
+    int width, height;
+  };
+  for (const Screen screen : {Screen{"CGA", 640, 200}, Screen{"HERC", 720, 348}}) {
+    SCOPED_TRACE(screen.adapter);
+    const auto ran = Run(edition().program,
+                         std::string(R"("x" wait 1 shot topics )") + edition().to_problems +
+                             " wait 1 shot problems" + kLeave,
+                         screen.adapter);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    const int right = screen.width - 1 - 17, bottom = screen.height - 1 - 11;
+    const auto black = [](const std::vector<std::uint8_t>& area) {
+      return std::all_of(area.begin(), area.end(), [](std::uint8_t c) { return c == 0; });
+    };
+    const auto topics = Shot("topics"), problems = Shot("problems");
+    // Below the lowest topic button, the splash screen's prompt is gone.
+    EXPECT_TRUE(black(Area(topics, 17, screen.height - 22, right, bottom)));
+    // Above the first problem button nothing of the topic menu is left.
+    EXPECT_TRUE(black(Area(problems, 17, 11, right, 21)));
+  }
 }
 
 }  // namespace

@@ -209,4 +209,30 @@ TEST_P(DistributionDialogue, TwoColourScreensSendAlike) {
   EXPECT_EQ(problems(0), edition().marked);
 }
 
+// The screens with entry fields set fills of their own; whichever way they
+// end, the output-mode menu is cleared black again on a two-colour screen,
+// where its white buttons would not be seen on white.
+TEST_P(DistributionDialogue, TwoColourWorkAreaIsBlackAgainAfterTheEntryScreens) {
+  const bool page_number_entry_has_esc = std::string(edition().program) == "tiva_m";
+  run(to_distribution() +
+          // The computer numbers, left with Esc.
+          " wait 1 Down Enter wait 1 Enter wait 1 Esc wait 1 shot after_numbers"
+          // The student table, left with Esc.
+          " Down Down Enter Down Enter Down Enter wait 1 \"1\" Enter wait 1 Enter wait 1 Esc"
+          " wait 1 shot after_table" +
+          // The page number, left with Esc.
+          (page_number_entry_has_esc ? " Down Enter Enter wait 1 Esc wait 1 shot after_page" : "") +
+          kLeave,
+      "CGA");
+  std::vector<std::string> shots = {"after_numbers", "after_table"};
+  if (page_number_entry_has_esc) shots.push_back("after_page");
+  for (const std::string& name : shots) {
+    SCOPED_TRACE(name);
+    const auto shot = Shot(name);
+    ASSERT_EQ(shot.size(), 2 + 640 * 200 * 3u);
+    for (const auto& [x, y] : {std::pair{100, 60}, {500, 150}, {320, 170}})
+      EXPECT_EQ(shot[2 + (y * 640 + x) * 3], 0) << x << ", " << y;
+  }
+}
+
 }  // namespace

@@ -53,18 +53,12 @@ class PrintDialogue : public kit_test::DemoClassroomRun,
     return keys;
   }
   std::string title() const { return rtl::to_cp866(run().route.topic_title); }
-  // The output-mode menu is back: on the EGA the very screen; on the CGA
-  // the work area, the frame being drawn afresh after the text screen,
-  // right of where the mouse edition's menu puts the pointer, which the
-  // mode change has let out of its parking place.
+  // The output-mode menu is back as it was; on the CGA with the frame
+  // drawn afresh after the text screen.
   void expect_menu_back(const char* shot) {
     const auto back = Shot(shot), menu = Shot("menu");
     ASSERT_EQ(back.size(), menu.size()) << shot << " is not the graphics screen";
-    if (!text_mode()) {
-      EXPECT_TRUE(back == menu) << shot;
-      return;
-    }
-    EXPECT_TRUE(Area(back, 130, 22, 617, 177) == Area(menu, 130, 22, 617, 177)) << shot;
+    EXPECT_TRUE(back == menu) << shot;
   }
 };
 
@@ -100,6 +94,25 @@ TEST_P(PrintDialogue, NumberedFromTheTypedNumberWithSectionTitles) {
   for (int y = field_y1; y <= field_y2; ++y)
     for (int x = 303; x <= 347; ++x) white += number[2 + (y * width + x) * 3] == 0xFF;
   EXPECT_GT(white, 10);
+}
+
+TEST_P(PrintDialogue, ALineThatIsNoNumberLeavesTheFieldEmptyForTheNextTry) {
+  // Printer; "Да", pages numbered; "abc" refused, then 7.
+  const auto ran = Print(R"(Down Enter Enter "abc" Enter "7" wait 0.5 shot number Enter)" +
+                         std::string(kit_test::kLeave));
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  // Only the 7 shows in the black field, at its left; the cells where "bc"
+  // stood are black again (the cursor line under the 7 ends at x 320).
+  const auto number = Shot("number");
+  ASSERT_FALSE(number.empty());
+  const int width = number[0] << 8 | number[1];
+  const int field_y1 = text_mode() ? 86 : 150, field_y2 = text_mode() ? 96 : 169;
+  int white_left = 0, white_right = 0;
+  for (int y = field_y1; y <= field_y2; ++y)
+    for (int x = 303; x <= 347; ++x)
+      (x <= 320 ? white_left : white_right) += number[2 + (y * width + x) * 3] == 0xFF;
+  EXPECT_GT(white_left, 5);
+  EXPECT_EQ(white_right, 0);
 }
 
 TEST_P(PrintDialogue, UnnumberedWithoutSectionTitlesThenTheScreenOutput) {

@@ -130,6 +130,26 @@ TEST_P(DialogsTest, SendInfoStaysAndStopRestoresIt) {
   EXPECT_EQ(Snapshot(), notice);
 }
 
+// A screen may leave Num_Reg at 1 (a mark just set, a number entry's
+// field): the boxes' lines show on their face all the same, in two-colour
+// rendering too, where the face is white and letters follow Num_Reg.
+TEST_P(DialogsTest, LinesShowWhateverNumRegTheScreenLeft) {
+  tiva::state.Num_Reg = 1;
+  int question = 0, message = 0;
+  keys.on_pump = [&] { question = LineWidth(150); };
+  keys.type(dos::NowMs() + 100, 'n');
+  tiva::Exit_on_F10();
+  keys.on_pump = nullptr;
+  keys.on_idle = [&] { message = LineWidth(168); };
+  tiva::Stop("No file");
+  keys.on_idle = nullptr;
+  tiva::Send_Info();
+  EXPECT_GT(question, 20 * 8) << "Вы действительно хотите";
+  EXPECT_GT(message, 6 * 8);
+  EXPECT_GT(LineWidth(150), 10 * 8) << "Внимание!!!";
+  EXPECT_EQ(tiva::state.Num_Reg, 1);
+}
+
 TEST(Abort, ReportsTheDriverAndEndsWithCode1) {
   EXPECT_EXIT(
       {
