@@ -36,7 +36,7 @@ constexpr std::string_view kHint = "Enter-рассылка  Esc-возврат �
 constexpr int kProblems = 24, kPerColumn = 12;
 constexpr int kRowStep = 22, kColumnStep = 47, kBoxColumnStep = 46;
 constexpr int kColumnHeight = kRowStep * (kPerColumn - 1);  // top row to bottom row
-constexpr int kTopBound = 23, kBottomBound = 315, kRightBound = 340, kLeftBound = 289;
+constexpr int kBottomBound = 315, kRightBound = 340, kLeftBound = 289;
 constexpr int kEntryChars = 2;
 
 // The problem names again, and every entry and mark cleared: the
@@ -131,6 +131,9 @@ class NumberTable {
   // is refused at the screen's pixel bounds, and also where it would leave
   // the entry's column: on a screen of fewer lines the pixel bounds leave
   // room for more than twelve rows, and the cursor must stay on an entry.
+  // Up is refused only on a column's top entry: the pixel bound says the
+  // same on the 350-line screens, and on the 200-line screen, whose top
+  // row lies higher, it would keep the cursor off the first entry.
   void act_on_extended_key(unsigned char code) {
     const bool top_row = t == 1 || t == kPerColumn + 1;
     const bool bottom_row = t == kPerColumn || t == kProblems;
@@ -149,7 +152,7 @@ class NumberTable {
         break;
       case crt::key::kUp:
         PutCursor(X, Y, 0);
-        if (!top_row && Y - 2 * kRowStep >= kTopBound) {
+        if (!top_row) {
           Y -= kRowStep;
           --t;
         }

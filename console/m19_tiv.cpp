@@ -49,7 +49,7 @@ constexpr int kExecutorMenu = 13;
 constexpr int kMostStudents = 20;
 constexpr unsigned kPanel = 9;
 constexpr int kRowStep = 16, kColumnStep = 47, kFirstNameY = 70, kNameX = 130;
-constexpr int kTopBound = 40, kRightBound = 410, kLeftBound = 359;
+constexpr int kRightBound = 410, kLeftBound = 359;
 constexpr int kEntryChars = 2;
 
 // The frame of the cell at the cursor, in colour Blin.
@@ -182,7 +182,9 @@ class StudentTable {
   // number for the row moved to. A change of column drops it: the level
   // column would take no further character while it is pending. Down is
   // also refused past the last row, which the pixel bound allows on a
-  // screen of fewer lines.
+  // screen of fewer lines. Up is refused only on the first row: the pixel
+  // bound says the same on the 350-line screens and would keep the cursor
+  // off the first row of the 200-line screen, whose rows lie higher.
   void act_on_extended_key(unsigned char code) {
     if (code == crt::key::kF10) {
       AskExitFromTable();
@@ -196,7 +198,7 @@ class StudentTable {
     const int column = Reg;
     switch (code) {
       case crt::key::kUp:
-        if (Y - 2 * kRowStep >= kTopBound) {
+        if (t > 1) {
           Y -= kRowStep;
           --t;
         }

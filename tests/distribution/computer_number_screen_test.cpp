@@ -98,6 +98,18 @@ TEST_P(ComputerNumberScreen, DownStopsAtTheLastEntryOfTheColumn) {
   EXPECT_EQ(problems("PC08"), std::vector<int>{24});
 }
 
+// Up goes back as far as the first entry on every screen, also on the
+// 200-line CGA screen, whose first rows lie higher in pixels.
+TEST_P(ComputerNumberScreen, UpStopsAtTheFirstEntryOfTheColumn) {
+  press(key::kUp);  // refused on the first entry
+  press(key::kDown, 2);
+  press(key::kUp, 3);
+  type("05\r");
+  run();
+  EXPECT_EQ(entry(1), "05");
+  EXPECT_EQ(problems("PC05"), std::vector<int>{1});
+}
+
 TEST_P(ComputerNumberScreen, RightAndLeftMoveBetweenTheColumns) {
   press(key::kLeft);  // refused in the first column
   type("01");

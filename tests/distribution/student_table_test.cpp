@@ -109,6 +109,18 @@ TEST_P(StudentTable, DownStopsAtTheLastRow) {
   EXPECT_EQ(computer(1), " 08");
 }
 
+// Up goes back as far as the first row, on the CGA screen too, where the
+// rows lie higher in pixels.
+TEST_P(StudentTable, UpStopsAtTheFirstRow) {
+  press(key::kUp);  // refused on the first row
+  press(key::kDown, 2);
+  press(key::kUp, 3);
+  type("5\x1b");
+  run();
+  EXPECT_EQ(level(1), 5);
+  EXPECT_EQ(level(2), 2);
+}
+
 TEST_P(StudentTable, AnEmptyGroupGivesAnEmptyTableAndAnEmptyFile) {
   put("a1.dif", "");
   type(std::string(25, '1'));  // more characters than the table has rows to hold
