@@ -36,7 +36,7 @@ constexpr std::string_view kHint = "Enter-рассылка  Esc-возврат �
 constexpr int kProblems = 24, kPerColumn = 12;
 constexpr int kRowStep = 22, kColumnStep = 47, kBoxColumnStep = 46;
 constexpr int kColumnHeight = kRowStep * (kPerColumn - 1);  // top row to bottom row
-constexpr int kBottomBound = 315, kRightBound = 340, kLeftBound = 289;
+constexpr int kBottomBound = 315;
 constexpr int kEntryChars = 2;
 
 // The problem names again, and every entry and mark cleared: the
@@ -131,9 +131,11 @@ class NumberTable {
   // is refused at the screen's pixel bounds, and also where it would leave
   // the entry's column: on a screen of fewer lines the pixel bounds leave
   // room for more than twelve rows, and the cursor must stay on an entry.
-  // Up is refused only on a column's top entry: the pixel bound says the
-  // same on the 350-line screens, and on the 200-line screen, whose top
-  // row lies higher, it would keep the cursor off the first entry.
+  // Up is refused only on a column's top entry, Right and Left only where
+  // there is no column to go to: the pixel bounds say the same on the
+  // 640-pixel screens of 350 lines, but would keep the cursor off the first
+  // entry of the 200-line screen, whose rows lie higher, and off the second
+  // column of the 720-pixel screen, whose columns lie further right.
   void act_on_extended_key(unsigned char code) {
     const bool top_row = t == 1 || t == kPerColumn + 1;
     const bool bottom_row = t == kPerColumn || t == kProblems;
@@ -167,13 +169,13 @@ class NumberTable {
         PutCursor(X, Y, 15);
         break;
       case crt::key::kRight:
-        if (first_column && X + kColumnStep <= kRightBound) {
+        if (first_column) {
           X += kColumnStep;
           t += kPerColumn;
         }
         break;
       case crt::key::kLeft:
-        if (!first_column && X - kColumnStep >= kLeftBound) {
+        if (!first_column) {
           X -= kColumnStep;
           t -= kPerColumn;
         }

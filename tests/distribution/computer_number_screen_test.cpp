@@ -121,17 +121,9 @@ TEST_P(ComputerNumberScreen, RightAndLeftMoveBetweenTheColumns) {
   type("04\r");
   run();
   EXPECT_EQ(entry(1), "01");
-  if (std::string(GetParam()) == "HERC") {
-    // The 720-pixel screen's cells stand right of the pixel bound of Right:
-    // the second column is reached by typing on past the first.
-    EXPECT_EQ(entry(2), "02");
-    EXPECT_EQ(entry(3), "03");
-    EXPECT_EQ(entry(4), "04");
-  } else {
-    EXPECT_EQ(entry(14), "02");
-    EXPECT_EQ(entry(15), "03");
-    EXPECT_EQ(entry(4), "04");
-  }
+  EXPECT_EQ(entry(14), "02");
+  EXPECT_EQ(entry(15), "03");
+  EXPECT_EQ(entry(4), "04");
 }
 
 TEST_P(ComputerNumberScreen, AKeyThatEndsTheScreenSaverIsNotTyped) {

@@ -76,15 +76,8 @@ TEST_P(StudentTable, LeftInTheLevelsAndRightInTheComputersStay) {
   type("09\x1b");
   run();
   EXPECT_EQ(level(1), 5);
-  if (std::string(GetParam()) == "HERC") {
-    // The 720-pixel screen's levels stand right of the pixel bound of Right.
-    EXPECT_EQ(level(2), 0);
-    EXPECT_EQ(level(3), 9);
-    EXPECT_EQ(computer(2), " 01");
-  } else {
-    EXPECT_EQ(level(2), 2);
-    EXPECT_EQ(computer(2), " 09");
-  }
+  EXPECT_EQ(level(2), 2);
+  EXPECT_EQ(computer(2), " 09");
 }
 
 // A half-typed computer number is dropped when the cursor changes column:
