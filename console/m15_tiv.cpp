@@ -127,15 +127,14 @@ class NumberTable {
     if (Y + kRowStep > kBottomBound) Y -= kRowStep;
   }
 
-  // The arrows keep a half-typed entry for the entry they move to. A move
-  // is refused at the screen's pixel bounds, and also where it would leave
-  // the entry's column: on a screen of fewer lines the pixel bounds leave
-  // room for more than twelve rows, and the cursor must stay on an entry.
-  // Up is refused only on a column's top entry, Right and Left only where
-  // there is no column to go to: the pixel bounds say the same on the
-  // 640-pixel screens of 350 lines, but would keep the cursor off the first
-  // entry of the 200-line screen, whose rows lie higher, and off the second
-  // column of the 720-pixel screen, whose columns lie further right.
+  // The arrows take the cursor along and keep a half-typed entry for the
+  // entry they move to. Down is refused at the screen's pixel bound and on
+  // a column's bottom entry, which a screen of fewer lines puts above that
+  // bound; Up only on a column's top entry, Right and Left only where there
+  // is no column to go to. On the 640-pixel screens of 350 lines these are
+  // the pixel bounds; those bounds would keep the cursor off the first
+  // entry of the 200-line screen and off the second column of the
+  // 720-pixel screen.
   void act_on_extended_key(unsigned char code) {
     const bool top_row = t == 1 || t == kPerColumn + 1;
     const bool bottom_row = t == kPerColumn || t == kProblems;
@@ -169,16 +168,20 @@ class NumberTable {
         PutCursor(X, Y, 15);
         break;
       case crt::key::kRight:
+        PutCursor(X, Y, 0);
         if (first_column) {
           X += kColumnStep;
           t += kPerColumn;
         }
+        PutCursor(X, Y, 15);
         break;
       case crt::key::kLeft:
+        PutCursor(X, Y, 0);
         if (!first_column) {
           X -= kColumnStep;
           t -= kPerColumn;
         }
+        PutCursor(X, Y, 15);
         break;
       default:
         break;

@@ -7,7 +7,9 @@
 
 #include "console/screens.h"
 #include "distribution/classroom_fixture.h"
+#include "gfx/graph.h"
 #include "text/keyboard.h"
+#include "toolkit/design_space.h"
 #include "toolkit/edition.h"
 #include "toolkit/state.h"
 
@@ -124,6 +126,23 @@ TEST_P(ComputerNumberScreen, RightAndLeftMoveBetweenTheColumns) {
   EXPECT_EQ(entry(14), "02");
   EXPECT_EQ(entry(15), "03");
   EXPECT_EQ(entry(4), "04");
+}
+
+// The cursor is an underline below the entry; Right and Left take it
+// along to the other column rather than leaving it behind.
+TEST_P(ComputerNumberScreen, RightAndLeftMoveTheCursorAlong) {
+  const auto underline = [](int x, int y) {
+    int lit = 0;
+    for (int i = 0; i <= 8; ++i) lit += graph::GetPixel(x + i, y + 8) != graph::Black ? 1 : 0;
+    return lit;
+  };
+  press(key::kRight);
+  type("\x1b");
+  run();
+  const int first_x = tiva::ScaleX(290) - 1, y = tiva::ScaleY(45) + 1;
+  EXPECT_EQ(state.CoordInCaseX, first_x + 47);
+  EXPECT_EQ(underline(first_x, y), 0);
+  EXPECT_EQ(underline(first_x + 47, y), 9);
 }
 
 TEST_P(ComputerNumberScreen, AKeyThatEndsTheScreenSaverIsNotTyped) {
