@@ -36,7 +36,7 @@ constexpr std::string_view kHint = "Enter-рассылка  Esc-возврат �
 constexpr int kProblems = 24, kPerColumn = 12;
 constexpr int kRowStep = 22, kColumnStep = 47, kBoxColumnStep = 46;
 constexpr int kColumnHeight = kRowStep * (kPerColumn - 1);  // top row to bottom row
-constexpr int kTopBound = 23, kBottomBound = 315, kRightBound = 340, kLeftBound = 289;
+constexpr int kBottomBound = 315;
 constexpr int kEntryChars = 2;
 
 // The problem names again, and every entry and mark cleared: the
@@ -127,10 +127,14 @@ class NumberTable {
     if (Y + kRowStep > kBottomBound) Y -= kRowStep;
   }
 
-  // The arrows keep a half-typed entry for the entry they move to. A move
-  // is refused at the screen's pixel bounds, and also where it would leave
-  // the entry's column: on a screen of fewer lines the pixel bounds leave
-  // room for more than twelve rows, and the cursor must stay on an entry.
+  // The arrows take the cursor along and keep a half-typed entry for the
+  // entry they move to. Down is refused at the screen's pixel bound and on
+  // a column's bottom entry, which a screen of fewer lines puts above that
+  // bound; Up only on a column's top entry, Right and Left only where there
+  // is no column to go to. On the 640-pixel screens of 350 lines these are
+  // the pixel bounds; those bounds would keep the cursor off the first
+  // entry of the 200-line screen and off the second column of the
+  // 720-pixel screen.
   void act_on_extended_key(unsigned char code) {
     const bool top_row = t == 1 || t == kPerColumn + 1;
     const bool bottom_row = t == kPerColumn || t == kProblems;
@@ -149,7 +153,7 @@ class NumberTable {
         break;
       case crt::key::kUp:
         PutCursor(X, Y, 0);
-        if (!top_row && Y - 2 * kRowStep >= kTopBound) {
+        if (!top_row) {
           Y -= kRowStep;
           --t;
         }
@@ -164,16 +168,20 @@ class NumberTable {
         PutCursor(X, Y, 15);
         break;
       case crt::key::kRight:
-        if (first_column && X + kColumnStep <= kRightBound) {
+        PutCursor(X, Y, 0);
+        if (first_column) {
           X += kColumnStep;
           t += kPerColumn;
         }
+        PutCursor(X, Y, 15);
         break;
       case crt::key::kLeft:
-        if (!first_column && X - kColumnStep >= kLeftBound) {
+        PutCursor(X, Y, 0);
+        if (!first_column) {
           X -= kColumnStep;
           t -= kPerColumn;
         }
+        PutCursor(X, Y, 15);
         break;
       default:
         break;

@@ -49,7 +49,6 @@ constexpr int kExecutorMenu = 13;
 constexpr int kMostStudents = 20;
 constexpr unsigned kPanel = 9;
 constexpr int kRowStep = 16, kColumnStep = 47, kFirstNameY = 70, kNameX = 130;
-constexpr int kTopBound = 40, kRightBound = 410, kLeftBound = 359;
 constexpr int kEntryChars = 2;
 
 // The frame of the cell at the cursor, in colour Blin.
@@ -182,7 +181,12 @@ class StudentTable {
   // number for the row moved to. A change of column drops it: the level
   // column would take no further character while it is pending. Down is
   // also refused past the last row, which the pixel bound allows on a
-  // screen of fewer lines.
+  // screen of fewer lines. Up is refused only on the first row, Right and
+  // Left only where there is no column to go to: the pixel bounds say the
+  // same on the 640-pixel screens of 350 lines, but would keep the cursor
+  // off the first row of the 200-line screen, whose rows lie higher, and
+  // off the computers of the 720-pixel screen, whose cells lie further
+  // right.
   void act_on_extended_key(unsigned char code) {
     if (code == crt::key::kF10) {
       AskExitFromTable();
@@ -196,7 +200,7 @@ class StudentTable {
     const int column = Reg;
     switch (code) {
       case crt::key::kUp:
-        if (Y - 2 * kRowStep >= kTopBound) {
+        if (t > 1) {
           Y -= kRowStep;
           --t;
         }
@@ -208,13 +212,13 @@ class StudentTable {
         }
         break;
       case crt::key::kRight:
-        if (X + kColumnStep <= kRightBound) {
+        if (Reg == kLevelColumn) {
           X += kColumnStep;
           Reg = kComputerColumn;
         }
         break;
       default:  // Left
-        if (X - kColumnStep >= kLeftBound) {
+        if (Reg == kComputerColumn) {
           X -= kColumnStep;
           Reg = kLevelColumn;
         }

@@ -7,7 +7,9 @@
 
 #include "console/screens.h"
 #include "distribution/classroom_fixture.h"
+#include "gfx/graph.h"
 #include "text/keyboard.h"
+#include "toolkit/design_space.h"
 #include "toolkit/edition.h"
 #include "toolkit/state.h"
 
@@ -98,6 +100,18 @@ TEST_P(ComputerNumberScreen, DownStopsAtTheLastEntryOfTheColumn) {
   EXPECT_EQ(problems("PC08"), std::vector<int>{24});
 }
 
+// Up goes back as far as the first entry on every screen, also on the
+// 200-line CGA screen, whose first rows lie higher in pixels.
+TEST_P(ComputerNumberScreen, UpStopsAtTheFirstEntryOfTheColumn) {
+  press(key::kUp);  // refused on the first entry
+  press(key::kDown, 2);
+  press(key::kUp, 3);
+  type("05\r");
+  run();
+  EXPECT_EQ(entry(1), "05");
+  EXPECT_EQ(problems("PC05"), std::vector<int>{1});
+}
+
 TEST_P(ComputerNumberScreen, RightAndLeftMoveBetweenTheColumns) {
   press(key::kLeft);  // refused in the first column
   type("01");
@@ -109,17 +123,26 @@ TEST_P(ComputerNumberScreen, RightAndLeftMoveBetweenTheColumns) {
   type("04\r");
   run();
   EXPECT_EQ(entry(1), "01");
-  if (std::string(GetParam()) == "HERC") {
-    // The 720-pixel screen's cells stand right of the pixel bound of Right:
-    // the second column is reached by typing on past the first.
-    EXPECT_EQ(entry(2), "02");
-    EXPECT_EQ(entry(3), "03");
-    EXPECT_EQ(entry(4), "04");
-  } else {
-    EXPECT_EQ(entry(14), "02");
-    EXPECT_EQ(entry(15), "03");
-    EXPECT_EQ(entry(4), "04");
-  }
+  EXPECT_EQ(entry(14), "02");
+  EXPECT_EQ(entry(15), "03");
+  EXPECT_EQ(entry(4), "04");
+}
+
+// The cursor is an underline below the entry; Right and Left take it
+// along to the other column rather than leaving it behind.
+TEST_P(ComputerNumberScreen, RightAndLeftMoveTheCursorAlong) {
+  const auto underline = [](int x, int y) {
+    int lit = 0;
+    for (int i = 0; i <= 8; ++i) lit += graph::GetPixel(x + i, y + 8) != graph::Black ? 1 : 0;
+    return lit;
+  };
+  press(key::kRight);
+  type("\x1b");
+  run();
+  const int first_x = tiva::ScaleX(290) - 1, y = tiva::ScaleY(45) + 1;
+  EXPECT_EQ(state.CoordInCaseX, first_x + 47);
+  EXPECT_EQ(underline(first_x, y), 0);
+  EXPECT_EQ(underline(first_x + 47, y), 9);
 }
 
 TEST_P(ComputerNumberScreen, AKeyThatEndsTheScreenSaverIsNotTyped) {
@@ -127,6 +150,11 @@ TEST_P(ComputerNumberScreen, AKeyThatEndsTheScreenSaverIsNotTyped) {
   type("03\r");
   run();
   EXPECT_EQ(entry(1), "03");
+  // F1's code is a semicolon's: it goes with the F1 that ended the saver.
+  keys.extended(dos::NowMs() + 301'000, key::kF1);
+  type("04\r");
+  run();
+  EXPECT_EQ(entry(1), "04");
 
   tiva::SelectEdition(tiva::kTivaM);
   keys.type(dos::NowMs() + 301'000, '9');

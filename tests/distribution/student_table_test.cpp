@@ -76,15 +76,8 @@ TEST_P(StudentTable, LeftInTheLevelsAndRightInTheComputersStay) {
   type("09\x1b");
   run();
   EXPECT_EQ(level(1), 5);
-  if (std::string(GetParam()) == "HERC") {
-    // The 720-pixel screen's levels stand right of the pixel bound of Right.
-    EXPECT_EQ(level(2), 0);
-    EXPECT_EQ(level(3), 9);
-    EXPECT_EQ(computer(2), " 01");
-  } else {
-    EXPECT_EQ(level(2), 2);
-    EXPECT_EQ(computer(2), " 09");
-  }
+  EXPECT_EQ(level(2), 2);
+  EXPECT_EQ(computer(2), " 09");
 }
 
 // A half-typed computer number is dropped when the cursor changes column:
@@ -107,6 +100,18 @@ TEST_P(StudentTable, DownStopsAtTheLastRow) {
   run();
   EXPECT_EQ(level(3), 5);
   EXPECT_EQ(computer(1), " 08");
+}
+
+// Up goes back as far as the first row, on the CGA screen too, where the
+// rows lie higher in pixels.
+TEST_P(StudentTable, UpStopsAtTheFirstRow) {
+  press(key::kUp);  // refused on the first row
+  press(key::kDown, 2);
+  press(key::kUp, 3);
+  type("5\x1b");
+  run();
+  EXPECT_EQ(level(1), 5);
+  EXPECT_EQ(level(2), 2);
 }
 
 TEST_P(StudentTable, AnEmptyGroupGivesAnEmptyTableAndAnEmptyFile) {

@@ -127,12 +127,14 @@ TEST_P(KeyWaitTest, KeyThatEndsTheSaverIsSwallowed) {
   EXPECT_FALSE(state.QuitStar);
 }
 
-TEST_P(KeyWaitTest, ExtendedKeyThatEndsTheSaverLeavesItsCode) {
+TEST_P(KeyWaitTest, ExtendedKeyThatEndsTheSaverIsSwallowedWithItsCode) {
   state.TimeDelay = 1;
   AlignToSecond();
-  keys.extended(dos::NowMs() + 2'000, crt::key::kIns);
+  const std::int64_t start = dos::NowMs();
+  keys.extended(start + 2'000, crt::key::kIns);
+  keys.type(start + 2'500, 'y');
   EXPECT_EQ(tiva::ReadConsoleKey(), tiva::kSwallowedKey);
-  EXPECT_EQ(tiva::ReadConsoleKey(), crt::key::kIns);
+  EXPECT_EQ(tiva::ReadConsoleKey(), 'y');
 }
 
 TEST_P(KeyWaitTest, EditionWithoutSaverReadsKeysDirectly) {
