@@ -37,11 +37,7 @@ unsigned char ReadConsoleKey() {
   state.QuitStar = false;
   Waiting();
   const auto key = static_cast<unsigned char>(crt::ReadKey());
-  if (!state.QuitStar) return key;
-  // An extended key goes whole, so that its code is not read as a
-  // character of its own (F1's is a semicolon's).
-  if (key == 0) crt::ReadKey();
-  return kSwallowedKey;
+  return state.QuitStar ? kSwallowedKey : key;
 }
 
 }  // namespace tiva

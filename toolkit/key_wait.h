@@ -39,8 +39,9 @@ inline constexpr unsigned char kSwallowedKey = 255;
 
 // Reads one key byte the way the running edition's key waits do: with the
 // screen saver, a byte read right after the saver ran is swallowed and
-// kSwallowedKey comes back instead (an extended key with its code);
-// without the saver, the key is read directly.
+// kSwallowedKey comes back instead (when it was the 0 of an extended key,
+// the key's code stays queued and the next read gives it); without the
+// saver, the key is read directly.
 unsigned char ReadConsoleKey();
 
 }  // namespace tiva

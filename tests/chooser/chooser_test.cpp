@@ -160,11 +160,12 @@ TEST_P(ChooserOnEga, BuiltInEdition) {
       {"Enter", 17, kQuestion, 19, {}, {}},
       {"Right Enter", 17, kQuestion, 18, {}, {}},
       {"Esc", 17, kQuestion, 16, {}, {}},
-      // The screen saver swallows the key that wakes it, an extended key
-      // with its code: the Down and the Ins that wake it do nothing.
+      // The screen saver swallows the key that wakes it; an extended
+      // key leaves its code, read next as a plain key: Down's 80 is "P",
+      // which does nothing, Ins's 82 is "R", which toggles.
       {"wait 6 Down Enter", 0, kTopics, 1, {}, {}, "1"},
       {"wait 6 Space Enter", 1, kProblems, 2, {}, {}},
-      {"wait 6 Ins Enter", 1, kProblems, 2, {}, {}},
+      {"wait 6 Ins Enter", 1, kProblems, 2, {1}, {}},
   };
   for (const Case& c : cases) check(c);
 }

@@ -150,11 +150,6 @@ TEST_P(ComputerNumberScreen, AKeyThatEndsTheScreenSaverIsNotTyped) {
   type("03\r");
   run();
   EXPECT_EQ(entry(1), "03");
-  // F1's code is a semicolon's: it goes with the F1 that ended the saver.
-  keys.extended(dos::NowMs() + 301'000, key::kF1);
-  type("04\r");
-  run();
-  EXPECT_EQ(entry(1), "04");
 
   tiva::SelectEdition(tiva::kTivaM);
   keys.type(dos::NowMs() + 301'000, '9');

@@ -127,14 +127,12 @@ TEST_P(KeyWaitTest, KeyThatEndsTheSaverIsSwallowed) {
   EXPECT_FALSE(state.QuitStar);
 }
 
-TEST_P(KeyWaitTest, ExtendedKeyThatEndsTheSaverIsSwallowedWithItsCode) {
+TEST_P(KeyWaitTest, ExtendedKeyThatEndsTheSaverLeavesItsCode) {
   state.TimeDelay = 1;
   AlignToSecond();
-  const std::int64_t start = dos::NowMs();
-  keys.extended(start + 2'000, crt::key::kIns);
-  keys.type(start + 2'500, 'y');
+  keys.extended(dos::NowMs() + 2'000, crt::key::kIns);
   EXPECT_EQ(tiva::ReadConsoleKey(), tiva::kSwallowedKey);
-  EXPECT_EQ(tiva::ReadConsoleKey(), 'y');
+  EXPECT_EQ(tiva::ReadConsoleKey(), crt::key::kIns);
 }
 
 TEST_P(KeyWaitTest, EditionWithoutSaverReadsKeysDirectly) {
