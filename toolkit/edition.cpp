@@ -24,7 +24,7 @@ const Edition* running_edition = &kTiva;
 
 const Edition kTiva = {
     .program = "tiva",
-    .driver_path = "C:\\BP\\BGI",
+    .driver_path = "C:\\TIVA\\DRIVERS",
     .config_missing_in_box = false,
     .screen_saver = true,
     .mouse = false,
