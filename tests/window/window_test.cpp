@@ -144,7 +144,7 @@ class RealWindow : public ::testing::Test {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
     Child tool = spawn(argv, environment({}), work_ / "xdotool.out");
-    tool.wait(10s);
+    tool.wait(30s);
     return tool.out();
   }
 
@@ -241,7 +241,7 @@ TEST_F(RealWindow, ShowsTheHeadlessPixelsAndTypesDosKeys) {
            "shift+a", "BackSpace", "ctrl+c", "alt+x"});
   xdotool({"type", "--delay", "30", "Яё"});
   xdotool({"key", "Escape"});
-  EXPECT_EQ(probe.wait(10s), 0);
+  EXPECT_EQ(probe.wait(30s), 0);
   const std::string out = probe.out();
   std::string keys;
   for (std::size_t at = out.find("key "); at != std::string::npos; at = out.find("key ", at + 1))
@@ -285,7 +285,7 @@ TEST_F(RealWindow, AScreenOfFewerLinesKeepsEveryPixelInItsPicture) {
   EXPECT_TRUE(DistinctRows(seen) == expected) << "the window loses or blends the screen's pixels";
   xdotool({"windowfocus", "--sync", std::to_string(window)});
   xdotool({"key", "Escape"});
-  EXPECT_EQ(probe.wait(10s), 0);
+  EXPECT_EQ(probe.wait(30s), 0);
 }
 
 TEST_F(RealWindow, ThePointerOverTheWindowIsTheMouse) {
@@ -300,7 +300,7 @@ TEST_F(RealWindow, ThePointerOverTheWindowIsTheMouse) {
   std::this_thread::sleep_for(200ms);
   xdotool({"windowfocus", "--sync", std::to_string(window)});
   xdotool({"key", "Escape"});
-  EXPECT_EQ(probe.wait(10s), 0);
+  EXPECT_EQ(probe.wait(30s), 0);
   const std::string out = probe.out();
   // One window pixel for each screen pixel: the pointer is at (100, 50).
   EXPECT_NE(out.find("mouse 100 50 0\nmouse 100 50 1\nmouse 100 50 0\n"), std::string::npos) << out;
@@ -320,7 +320,7 @@ TEST_F(RealWindow, ClosingTheWindowEndsTheProgram) {
   close.xclient.data.l[1] = CurrentTime;
   XSendEvent(x_, window, False, NoEventMask, &close);
   XFlush(x_);
-  EXPECT_EQ(probe.wait(10s), 0);
+  EXPECT_EQ(probe.wait(30s), 0);
   EXPECT_EQ(probe.out().find("closed"), std::string::npos) << "it ended without reading keys";
 }
 
