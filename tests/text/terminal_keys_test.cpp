@@ -81,4 +81,9 @@ TEST(TerminalKeys, EscAloneAndSequencesSplitBetweenReads) {
   EXPECT_EQ(Decode({"\xd0"}), "");        // nor the rest of a character
 }
 
+TEST(TerminalKeys, ParameterTooLongForAnyKeyIsDropped) {
+  EXPECT_EQ(Decode({"\x1b[88888888888888888~x"}), "x");
+  EXPECT_EQ(Decode({"\x1b[88888888888888888A\x1b[A"}), "<72>");
+}
+
 }  // namespace

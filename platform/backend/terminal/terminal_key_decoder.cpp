@@ -1,5 +1,7 @@
 #include "backend/terminal/terminal_key_decoder.h"
 
+#include <algorithm>
+
 #include "core/cp866.h"
 
 namespace crt {
@@ -106,8 +108,9 @@ std::size_t TerminalKeyDecoder::decode_one(std::vector<Key>& out) const {
     if (i == b.size()) return 0;
     const char final = b[i];
     if (final < 0x40 || final > 0x7E) return i;  // broken: drop what came so far
-    int n = 0;                                   // the first parameter
-    for (std::size_t j = 2; j < i && b[j] >= '0' && b[j] <= '9'; ++j) n = n * 10 + (b[j] - '0');
+    int n = 0;  // the first parameter; a long one is held at 1000, no key's number
+    for (std::size_t j = 2; j < i && b[j] >= '0' && b[j] <= '9'; ++j)
+      n = std::min(n * 10 + (b[j] - '0'), 1000);
     if (final == '~')
       PushCode(out, TildeKey(n));
     else if (n <= 1)  // keys carry no first parameter but a 1 before a modifier
