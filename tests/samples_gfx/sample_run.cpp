@@ -1,25 +1,14 @@
-#include "headless_run.h"
+#include "sample_run.h"
 
 #include <cstdlib>
 
 namespace samples_gfx_test {
 
-kit_test::Ran HeadlessRun::run(const std::string& program, const std::string& key_script,
-                               int time_limit_ms) {
-  kit_test::RunOptions options;
-  options.time_limit_ms = time_limit_ms;
-  options.env = {{"TIVA_DISPLAY", "headless"},
-                 {"TIVA_KEYS", key_script},
-                 {"TIVA_SCREENSHOTS", dir().string()}};
-  return kit_test::RunProgram(kit_test::BinPath(program), {}, options);
-}
-
-ScreenShot HeadlessRun::shot(const std::string& name) const {
+ScreenShot SampleRun::shot(const std::string& name) const {
   return ScreenShot::Read(dir() / (name + ".png"));
 }
 
-void HeadlessRun::expect_golden(const std::string& shot_name,
-                                const std::string& golden_name) const {
+void SampleRun::expect_golden(const std::string& shot_name, const std::string& golden_name) const {
   const std::filesystem::path saved = dir() / (shot_name + ".png");
   const std::filesystem::path golden =
       std::filesystem::path(KIT_SOURCE_DIR) / "tests/samples_gfx/golden" / (golden_name + ".png");
