@@ -2,7 +2,6 @@
 // scripts: how they start, end and show their splash screen.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/cp866.h"
@@ -121,14 +120,8 @@ TEST_P(ConsoleRunTest, SplashScreenMatchesItsPicture) {
     const std::string name = "splash_" + program() + "_" + adapter;
     const auto ran = Run(program(), "shot " + name + R"( "x" F10 "y")", adapter);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    const auto golden =
-        std::filesystem::path(KIT_SOURCE_DIR) / "tests/console/golden" / (name + ".png");
-    if (std::getenv("KIT_UPDATE_GOLDEN") != nullptr)
-      std::filesystem::copy_file(dir() / (name + ".png"), golden,
-                                 std::filesystem::copy_options::overwrite_existing);
-    const auto expected = kit_test::ReadPng(golden.string());
-    ASSERT_FALSE(expected.empty()) << "no picture " << golden;
-    EXPECT_EQ(Shot(name), expected);
+    ExpectLooksLike(
+        name, std::filesystem::path(KIT_SOURCE_DIR) / "tests/console/golden" / (name + ".png"));
   }
 }
 

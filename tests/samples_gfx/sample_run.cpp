@@ -1,7 +1,5 @@
 #include "sample_run.h"
 
-#include <cstdlib>
-
 namespace samples_gfx_test {
 
 ScreenShot SampleRun::shot(const std::string& name) const {
@@ -9,14 +7,9 @@ ScreenShot SampleRun::shot(const std::string& name) const {
 }
 
 void SampleRun::expect_golden(const std::string& shot_name, const std::string& golden_name) const {
-  const std::filesystem::path saved = dir() / (shot_name + ".png");
   const std::filesystem::path golden =
       std::filesystem::path(KIT_SOURCE_DIR) / "tests/samples_gfx/golden" / (golden_name + ".png");
-  const char* update = std::getenv("KIT_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::filesystem::copy_file(saved, golden, std::filesystem::copy_options::overwrite_existing);
-    return;
-  }
+  if (UpdateGolden(shot_name, golden)) return;
   const ScreenShot expected = ScreenShot::Read(golden);
   ASSERT_EQ(expected.error(), "") << "regenerate with KIT_UPDATE_GOLDEN=1";
   EXPECT_TRUE(shot(shot_name) == expected) << shot_name << " differs from " << golden;

@@ -5,7 +5,6 @@
 // missing interpreter and a path it cannot use.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -86,12 +85,7 @@ class StudentRun : public kit_test::HeadlessRun {
   // The shot against a picture a person has looked at; KIT_UPDATE_GOLDEN=1
   // writes this build's picture in its place (look at it before committing).
   void ExpectLooksAsBefore(const std::string& name) {
-    const auto golden = fs::path(KIT_SOURCE_DIR) / "tests/student/golden" / (name + ".png");
-    if (std::getenv("KIT_UPDATE_GOLDEN") != nullptr)
-      fs::copy_file(dir() / (name + ".png"), golden, fs::copy_options::overwrite_existing);
-    const auto expected = kit_test::ReadPng(golden.string());
-    ASSERT_FALSE(expected.empty()) << "no picture " << golden;
-    EXPECT_TRUE(Shot(name) == expected) << name;
+    ExpectLooksLike(name, fs::path(KIT_SOURCE_DIR) / "tests/student/golden" / (name + ".png"));
   }
 
  private:

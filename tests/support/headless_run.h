@@ -3,6 +3,7 @@
 // script, the virtual clock and its screenshots saved in a folder. The
 // fixture does so in a fresh directory of the test's own.
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -49,6 +50,23 @@ class HeadlessRun : public TempDir {
   }
   // The screen saved by the script's step "shot NAME"; empty when there is none.
   Image Shot(const std::string& name) const { return ReadPng((dir() / (name + ".png")).string()); }
+
+  // With the setting KIT_UPDATE_GOLDEN the shot NAME becomes the picture
+  // `golden` (look at it before committing it); true then.
+  bool UpdateGolden(const std::string& name, const std::filesystem::path& golden) const {
+    if (std::getenv("KIT_UPDATE_GOLDEN") == nullptr) return false;
+    std::filesystem::copy_file(dir() / (name + ".png"), golden,
+                               std::filesystem::copy_options::overwrite_existing);
+    return true;
+  }
+  // The shot NAME against the picture `golden` a person has looked at,
+  // pixel for pixel.
+  void ExpectLooksLike(const std::string& name, const std::filesystem::path& golden) const {
+    UpdateGolden(name, golden);
+    const Image expected = ReadPng(golden.string());
+    ASSERT_FALSE(expected.empty()) << "no picture " << golden;
+    EXPECT_TRUE(Shot(name) == expected) << name << " differs from " << golden;
+  }
 };
 
 }  // namespace kit_test
