@@ -1,13 +1,11 @@
 // Both console editions run whole on the headless screen with key
 // scripts: how they start, end and show their splash screen.
-#include "console_run.h"
-
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "core/cp866.h"
+#include "support/headless_run.h"
 
 namespace {
 
@@ -20,11 +18,11 @@ const std::string kConfig =
 // tiva_m cannot show its topic menu without its topic list.
 const std::string kTopicList = std::string("Линейные алгоритмы\r\n"_cp);
 
-class ConsoleRunTest : public kit_test::ConsoleRun,
+class ConsoleRunTest : public kit_test::HeadlessRun,
                        public ::testing::WithParamInterface<const char*> {
  protected:
   void SetUp() override {
-    ConsoleRun::SetUp();
+    HeadlessRun::SetUp();
     put("tiva.cfg", kConfig);
     put("tema.lst", kTopicList);
   }
@@ -33,7 +31,7 @@ class ConsoleRunTest : public kit_test::ConsoleRun,
 
 INSTANTIATE_TEST_SUITE_P(Editions, ConsoleRunTest, ::testing::Values("tiva", "tiva_m"));
 
-using ConsoleRun = kit_test::ConsoleRun;
+using ConsoleRun = kit_test::HeadlessRun;
 
 TEST_P(ConsoleRunTest, ConfirmedExitEndsWithCode0) {
   for (const char* keys :
@@ -77,8 +75,8 @@ TEST_F(ConsoleRun, TivaMWithoutConfigurationShowsTheMessageBox) {
   // The message box in the middle of a black screen.
   const auto box = Shot("box");
   ASSERT_FALSE(box.empty());
-  const auto pixel = [&](int x, int y) { return box[2 + (y * 640 + x) * 3]; };
-  EXPECT_EQ(pixel(200, 176), 0xFF);  // light red face
+  const auto pixel = [&](int x, int y) { return box.at(x, y) >> 16; };  // its red
+  EXPECT_EQ(pixel(200, 176), 0xFF);                                     // light red face
   EXPECT_EQ(pixel(100, 176), 0);
 }
 
@@ -122,14 +120,8 @@ TEST_P(ConsoleRunTest, SplashScreenMatchesItsPicture) {
     const std::string name = "splash_" + program() + "_" + adapter;
     const auto ran = Run(program(), "shot " + name + R"( "x" F10 "y")", adapter);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
-    const auto golden =
-        std::filesystem::path(KIT_SOURCE_DIR) / "tests/console/golden" / (name + ".png");
-    if (std::getenv("KIT_UPDATE_GOLDEN") != nullptr)
-      std::filesystem::copy_file(dir() / (name + ".png"), golden,
-                                 std::filesystem::copy_options::overwrite_existing);
-    const auto expected = Pixels(golden.string());
-    ASSERT_FALSE(expected.empty()) << "no picture " << golden;
-    EXPECT_EQ(Shot(name), expected);
+    ExpectLooksLike(
+        name, std::filesystem::path(KIT_SOURCE_DIR) / "tests/console/golden" / (name + ".png"));
   }
 }
 

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "console/console_run.h"
 #include "core/cp866.h"
+#include "support/demo_classroom.h"
 
 namespace {
 
@@ -38,16 +38,8 @@ const Edition kEditions[] = {
 // Seven sections marked, and Enter on the eighth (which tiva_m marks too).
 constexpr const char* kSections = " Ins Ins Ins Ins Ins Ins Ins Enter";
 
-class Dialogue : public kit_test::ConsoleRun, public ::testing::WithParamInterface<Edition> {
+class Dialogue : public kit_test::DemoClassroomRun, public ::testing::WithParamInterface<Edition> {
  protected:
-  void SetUp() override {
-    ConsoleRun::SetUp();
-    for (const auto& entry : fs::directory_iterator(KIT_BANK_DIR))
-      fs::copy_file(entry.path(), dir() / entry.path().filename());
-    const fs::path classroom = fs::path(KIT_SOURCE_DIR) / "data" / "classroom";
-    put("tiva.cfg", kit_test::ReadUtf8AsDos(classroom / "tiva.cfg"));
-    put("tema.lst", kit_test::ReadUtf8AsDos(classroom / "tema.lst"));
-  }
   const Edition& edition() const { return GetParam(); }
   std::string to_output_menu(bool cga = false) const {
     return std::string(cga ? edition().to_sections_cga : edition().to_sections_ega) + kSections;
@@ -95,7 +87,7 @@ TEST_P(Dialogue, TwoColourScreensShowTheMaterialInTextMode) {
       << ran.out;
   EXPECT_NE(ran.out.find(std::string(18, ' ') + "1."), std::string::npos);
   // The text page is 80 × 25 cells of 8 × 16 pixels; the menu is 640 × 200.
-  EXPECT_TRUE(Shot("page1").size() != Shot("menu").size());
+  EXPECT_TRUE(Shot("page1").pixels.size() != Shot("menu").pixels.size());
   EXPECT_TRUE(Shot("page2") != Shot("page1"));
   EXPECT_TRUE(Shot("again") == Shot("page1"));
   EXPECT_TRUE(Shot("back") == Shot("menu")) << "graphics again, the menu as it was";
@@ -151,8 +143,9 @@ TEST_P(Dialogue, TwoColourScreensKeepNothingOfTheScreenBefore) {
                          screen.adapter);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     const int right = screen.width - 1 - 17, bottom = screen.height - 1 - 11;
-    const auto black = [](const std::vector<std::uint8_t>& area) {
-      return std::all_of(area.begin(), area.end(), [](std::uint8_t c) { return c == 0; });
+    const auto black = [](const kit_test::Image& area) {
+      return std::all_of(area.pixels.begin(), area.pixels.end(),
+                         [](std::uint32_t c) { return c == 0; });
     };
     const auto topics = Shot("topics"), problems = Shot("problems");
     // Below the lowest topic button, the splash screen's prompt is gone.

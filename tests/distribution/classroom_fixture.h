@@ -5,30 +5,22 @@
 // "PC00" … "PC11" (PathInst "PC", User_Kol 12) and the state as the
 // dialogue leaves it when sending starts.
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "support/temp_dir.h"
 #include "text/keyboard.h"
 #include "toolkit/graphics_fixture.h"
 #include "toolkit/state.h"
 
 namespace kit_test {
 
-class Classroom : public GraphicsTest {
+class Classroom : public TempDirOf<GraphicsTest> {
  protected:
   void SetUp() override {
-    GraphicsTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kit-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    old_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    TempDirOf::SetUp();
 
     std::string catalogue, names;
     for (int j = 1; j <= 24; ++j) {
@@ -38,7 +30,7 @@ class Classroom : public GraphicsTest {
     put("a1.kat", catalogue);
     put("a1.naz", names);
     put("a1.txt", "text\r\n");
-    for (int n = 0; n < 12; ++n) std::filesystem::create_directory(dir_ / PC(n));
+    for (int n = 0; n < 12; ++n) std::filesystem::create_directory(dir() / PC(n));
 
     using tiva::state;
     state.t0 = "1";
@@ -50,23 +42,10 @@ class Classroom : public GraphicsTest {
     state.Arrow.assign(state.Size = graph::ImageSize(0, 0, 20, 20), 0);
     for (int k = 1; k <= 24; ++k) state.Number_PC[k] = "  ";
   }
-  void TearDown() override {
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(dir_);
-    GraphicsTest::TearDown();
-  }
-
   static std::string PC(int n) { return (n < 10 ? "PC0" : "PC") + std::to_string(n); }
 
-  void put(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream(dir_ / path, std::ios::binary).write(bytes.data(), bytes.size());
-  }
-  std::string get(const std::filesystem::path& path) const {
-    std::ifstream in(dir_ / path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
   bool sent(const std::string& computer_dir) const {
-    return std::filesystem::exists(dir_ / computer_dir / "v0.dan");
+    return std::filesystem::exists(dir() / computer_dir / "v0.dan");
   }
   // The problems in the material file sent to a directory, in order; the
   // material holds their title lines only.
@@ -87,11 +66,6 @@ class Classroom : public GraphicsTest {
   void press(unsigned char extended_code, int times = 1) {
     for (int i = 0; i < times; ++i) keys.extended(dos::NowMs(), extended_code);
   }
-
-  const std::filesystem::path& dir() const { return dir_; }
-
- private:
-  std::filesystem::path dir_, old_;
 };
 
 }  // namespace kit_test

@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "console/console_run.h"
 #include "core/cp866.h"
+#include "support/demo_classroom.h"
 
 namespace {
 
@@ -43,15 +43,13 @@ constexpr const char* kToDistribution = " Ins Ins Ins Ins Ins Ins Ins Enter wait
 // Leaves from the output-mode menu: Home, then Esc on the topic menu.
 constexpr const char* kLeave = " wait 5 Home Esc \"y\"";
 
-class DistributionDialogue : public kit_test::ConsoleRun,
+class DistributionDialogue : public kit_test::DemoClassroomRun,
                              public ::testing::WithParamInterface<Edition> {
  protected:
   void SetUp() override {
-    ConsoleRun::SetUp();
-    for (const auto& entry : fs::directory_iterator(KIT_BANK_DIR))
-      fs::copy_file(entry.path(), dir() / entry.path().filename());
+    DemoClassroomRun::SetUp();
     const fs::path classroom = fs::path(KIT_SOURCE_DIR) / "data" / "classroom";
-    for (const char* name : {"tiva.cfg", "tema.lst", "a1.dif", "a1.sl"})
+    for (const char* name : {"a1.dif", "a1.sl"})
       put(name, kit_test::ReadUtf8AsDos(classroom / name));
     for (int n = 0; n < 12; ++n) fs::create_directories(dir() / "CLASS" / PC(n));
     ::setenv("TIVA_DRIVE_F", dir().c_str(), 1);
@@ -60,7 +58,7 @@ class DistributionDialogue : public kit_test::ConsoleRun,
   void TearDown() override {
     ::unsetenv("TIVA_DRIVE_F");
     ::unsetenv("TIVA_SEED");
-    ConsoleRun::TearDown();
+    DemoClassroomRun::TearDown();
   }
 
   const Edition& edition() const { return GetParam(); }
@@ -229,9 +227,9 @@ TEST_P(DistributionDialogue, TwoColourWorkAreaIsBlackAgainAfterTheEntryScreens) 
   for (const std::string& name : shots) {
     SCOPED_TRACE(name);
     const auto shot = Shot(name);
-    ASSERT_EQ(shot.size(), 2 + 640 * 200 * 3u);
+    ASSERT_EQ(std::pair(shot.width, shot.height), std::pair(640, 200));
     for (const auto& [x, y] : {std::pair{100, 60}, {500, 150}, {320, 170}})
-      EXPECT_EQ(shot[2 + (y * 640 + x) * 3], 0) << x << ", " << y;
+      EXPECT_EQ(shot.at(x, y) >> 16, 0u) << x << ", " << y;
   }
 }
 

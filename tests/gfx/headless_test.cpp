@@ -14,40 +14,24 @@
 
 #include "gfx/font.h"
 #include "gfx/palette.h"
-#include "png_image.h"
-#include "support/run_program.h"
+#include "support/headless_run.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using gfx_test::Image;
-using gfx_test::ReadPng;
+using kit_test::Image;
 using kit_test::Ran;
+using kit_test::ReadPng;
 using kit_test::RunOptions;
 
 constexpr std::uint32_t kWhite = 0xFFFFFF, kBlack = 0x000000, kBlue = 0x0000AA;
 
-class Headless : public ::testing::Test {
+class Headless : public kit_test::HeadlessRun {
  protected:
-  void SetUp() override {
-    shots_ = fs::temp_directory_path() /
-             ("gfx-headless-" + std::to_string(::getpid()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(shots_);
-  }
-  void TearDown() override { fs::remove_all(shots_); }
-
   Ran run(const std::string& command, const std::string& keys, const char* adapter = "EGA") {
-    RunOptions options;
-    options.env = {{"TIVA_DISPLAY", "headless"},
-                   {"TIVA_KEYS", keys},
-                   {"TIVA_SCREENSHOTS", shots_.string()},
-                   {"TIVA_ADAPTER", adapter}};
-    return kit_test::RunProgram(PROBE, {command}, options);
+    return kit_test::RunHeadless(PROBE, {command}, keys, dir(), adapter);
   }
-  Image shot(const std::string& name) { return ReadPng((shots_ / (name + ".png")).string()); }
-
-  fs::path shots_;
+  Image shot(const std::string& name) { return Shot(name); }
 };
 
 TEST_F(Headless, KeyScriptTypesNamedKeysAndText) {
@@ -177,7 +161,7 @@ TEST_F(Headless, WithoutADisplayGraphicsDoNotStart) {
     options.env = {{"TIVA_DISPLAY", ""},
                    {"DISPLAY", c.display},
                    {"WAYLAND_DISPLAY", c.wayland_display},
-                   {"XDG_RUNTIME_DIR", shots_.string()}};
+                   {"XDG_RUNTIME_DIR", dir().string()}};
     options.time_limit_ms = 5000;
     const Ran ran = kit_test::RunProgram(PROBE, {"scene"}, options);
     EXPECT_EQ(ran.exit_code, 1) << c.display << c.wayland_display;
@@ -224,7 +208,7 @@ TEST_F(Headless, GoldenSceneOnTheConsolesScreen) {
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   const fs::path golden = fs::path(KIT_SOURCE_DIR) / "tests/gfx/golden/scene_ega.png";
   if (std::getenv("KIT_REGENERATE_GOLDEN")) {
-    fs::copy_file(shots_ / "scene.png", golden, fs::copy_options::overwrite_existing);
+    fs::copy_file(dir() / "scene.png", golden, fs::copy_options::overwrite_existing);
     GTEST_SKIP() << "made " << golden << " again; look at it before committing it";
   }
   const Image expected = ReadPng(golden.string());

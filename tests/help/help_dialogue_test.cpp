@@ -20,7 +20,7 @@ class HelpDialogue : public kit_test::DemoClassroomRun,
   const char* adapter() const { return GetParam(); }
   bool cga() const { return std::string(adapter()) == "CGA"; }
   // The help box, design x 152..485 and y 50..301 on the screen in use.
-  std::vector<std::uint8_t> Box(const std::string& shot) {
+  kit_test::Image Box(const std::string& shot) {
     return cga() ? Area(Shot(shot), 152, 29, 485, 172) : Area(Shot(shot), 152, 50, 485, 301);
   }
   // On a screen: a shot, F1 and a shot of the page, a key to close it

@@ -57,7 +57,7 @@ class PrintDialogue : public kit_test::DemoClassroomRun,
   // drawn afresh after the text screen.
   void expect_menu_back(const char* shot) {
     const auto back = Shot(shot), menu = Shot("menu");
-    ASSERT_EQ(back.size(), menu.size()) << shot << " is not the graphics screen";
+    ASSERT_EQ(back.pixels.size(), menu.pixels.size()) << shot << " is not the graphics screen";
     EXPECT_TRUE(back == menu) << shot;
   }
 };
@@ -88,11 +88,10 @@ TEST_P(PrintDialogue, NumberedFromTheTypedNumberWithSectionTitles) {
   // The typed number shows in white in the entry box's black field.
   const auto number = Shot("number");
   ASSERT_FALSE(number.empty());
-  const int width = number[0] << 8 | number[1];
   const int field_y1 = text_mode() ? 86 : 150, field_y2 = text_mode() ? 96 : 169;
   int white = 0;
   for (int y = field_y1; y <= field_y2; ++y)
-    for (int x = 303; x <= 347; ++x) white += number[2 + (y * width + x) * 3] == 0xFF;
+    for (int x = 303; x <= 347; ++x) white += (number.at(x, y) >> 16) == 0xFF;
   EXPECT_GT(white, 10);
 }
 
@@ -105,12 +104,11 @@ TEST_P(PrintDialogue, ALineThatIsNoNumberLeavesTheFieldEmptyForTheNextTry) {
   // stood are black again (the cursor line under the 7 ends at x 320).
   const auto number = Shot("number");
   ASSERT_FALSE(number.empty());
-  const int width = number[0] << 8 | number[1];
   const int field_y1 = text_mode() ? 86 : 150, field_y2 = text_mode() ? 96 : 169;
   int white_left = 0, white_right = 0;
   for (int y = field_y1; y <= field_y2; ++y)
     for (int x = 303; x <= 347; ++x)
-      (x <= 320 ? white_left : white_right) += number[2 + (y * width + x) * 3] == 0xFF;
+      (x <= 320 ? white_left : white_right) += (number.at(x, y) >> 16) == 0xFF;
   EXPECT_GT(white_left, 5);
   EXPECT_EQ(white_right, 0);
 }

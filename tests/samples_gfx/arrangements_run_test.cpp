@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "headless_run.h"
+#include "sample_run.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ using samples_gfx_test::ScreenShot;
 
 constexpr int kBlack = 0, kGreen = 2, kRed = 4;
 
-class ArrangementsRun : public samples_gfx_test::HeadlessRun {};
+class ArrangementsRun : public samples_gfx_test::SampleRun {};
 
 std::string Dialogue(const std::string& n, const std::string& m, const std::string& delay_ms) {
   return "\"" + n + "\" Enter \"" + m + "\" Enter \"" + delay_ms + "\" Enter ";

@@ -6,13 +6,13 @@
 #include <sstream>
 #include <string>
 
-#include "headless_run.h"
+#include "sample_run.h"
 
 namespace {
 
 using samples_gfx_test::ScreenShot;
 
-class FleetCountRun : public samples_gfx_test::HeadlessRun {};
+class FleetCountRun : public samples_gfx_test::SampleRun {};
 
 const std::string kQuestion =
     "Выберите моду чтения поля (\"1\" / \"2\" - графредактор / из pole.txt)\n";

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "headless_run.h"
 #include "knight_figure.h"
+#include "sample_run.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ using samples_gfx_test::ScreenShot;
 
 constexpr int kWhite = 15, kDarkGrey = 8, kGreen = 2, kRed = 4, kBlack = 0;
 
-class KnightRouteRun : public samples_gfx_test::HeadlessRun {};
+class KnightRouteRun : public samples_gfx_test::SampleRun {};
 
 int Left(int x) {
   return (x - 1) * 45 + 140;

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "headless_run.h"
+#include "sample_run.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ using samples_gfx_test::ScreenShot;
 
 constexpr int kBlack = 0, kGreen = 2, kRed = 4, kYellow = 14, kWhite = 15;
 
-class PolygonAnglesRun : public samples_gfx_test::HeadlessRun {};
+class PolygonAnglesRun : public samples_gfx_test::SampleRun {};
 
 const std::string kQuestion =
     "Задавать угольник из файла ugolnik.txt или с помощью редактора (Y/N)\n";

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "gfx/png_image.h"
+#include "support/screenshot.h"
 
 namespace samples_gfx_test {
 namespace {
@@ -22,7 +22,7 @@ std::int8_t IndexOf(std::uint32_t rgb) {
 
 ScreenShot ScreenShot::Read(const std::filesystem::path& png) {
   ScreenShot shot;
-  const gfx_test::Image image = gfx_test::ReadPng(png.string());
+  const kit_test::Image image = kit_test::ReadPng(png.string());
   if (image.pixels.empty()) {
     shot.error_ = "cannot read " + png.string();
     return shot;

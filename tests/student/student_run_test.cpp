@@ -5,13 +5,12 @@
 // missing interpreter and a path it cannot use.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <tuple>
 
-#include "console/console_run.h"
 #include "core/cp866.h"
+#include "support/headless_run.h"
 
 namespace {
 
@@ -36,26 +35,20 @@ constexpr Rgb kBlack{0, 0, 0}, kWhite{255, 255, 255}, kCyan{0, 170, 170}, kLight
 
 // The student's working directory is the test's directory; drive F: is
 // the teacher's, where the console fills CLASS\PC03 for this computer.
-class StudentRun : public kit_test::ConsoleRun {
+class StudentRun : public kit_test::HeadlessRun {
  protected:
   static constexpr const char* kTeacherFile = "server/CLASS/PC03/v0.dan";
 
   void SetUp() override {
-    ConsoleRun::SetUp();
+    HeadlessRun::SetUp();
     put("tiva_usr.cfg", "path=f:\\class\\pc03\r\n");
     fs::create_directories(dir() / "server/CLASS/PC03");
   }
 
   kit_test::Ran Viewer(const std::string& keys, const std::string& adapter = "EGA") {
-    kit_test::RunOptions options;
-    options.env = {{"TIVA_DISPLAY", "headless"},
-                   {"TIVA_CLOCK", "virtual"},
-                   {"TIVA_ADAPTER", adapter},
-                   {"TIVA_KEYS", keys},
-                   {"TIVA_SCREENSHOTS", dir().string()},
-                   {"TIVA_DRIVE_F", (dir() / "server").string()}};
-    options.env.insert(options.env.end(), env_.begin(), env_.end());
-    return kit_test::RunProgram(kit_test::BinPath("tiva_usr"), {}, options);
+    kit_test::Settings settings{{"TIVA_DRIVE_F", (dir() / "server").string()}};
+    settings.insert(settings.end(), env_.begin(), env_.end());
+    return Run("tiva_usr", keys, adapter, settings);
   }
   void set_env(std::string name, std::string value) {
     env_.emplace_back(std::move(name), std::move(value));
@@ -75,13 +68,13 @@ class StudentRun : public kit_test::ConsoleRun {
     set_env("COMSPEC", (dir() / "interpreter").string());
   }
 
-  static Rgb Pixel(const std::vector<std::uint8_t>& shot, int x, int y) {
-    const int width = shot[0] << 8 | shot[1];
-    const std::size_t at = 2 + (static_cast<std::size_t>(y) * width + x) * 3;
-    return {shot[at], shot[at + 1], shot[at + 2]};
+  static Rgb Pixel(const kit_test::Image& shot, int x, int y) {
+    const std::uint32_t rgb = shot.at(x, y);
+    return {static_cast<int>(rgb >> 16), static_cast<int>(rgb >> 8 & 0xFF),
+            static_cast<int>(rgb & 0xFF)};
   }
   // Whether row `row` (0..20) of the page has any letter drawn.
-  static bool RowHasText(const std::vector<std::uint8_t>& shot, int row) {
+  static bool RowHasText(const kit_test::Image& shot, int row) {
     const int y = 30 + 14 * row;
     for (int dy = -4; dy <= 4; ++dy)
       for (int x = 29; x < 610; ++x)
@@ -92,16 +85,11 @@ class StudentRun : public kit_test::ConsoleRun {
   // The shot against a picture a person has looked at; KIT_UPDATE_GOLDEN=1
   // writes this build's picture in its place (look at it before committing).
   void ExpectLooksAsBefore(const std::string& name) {
-    const auto golden = fs::path(KIT_SOURCE_DIR) / "tests/student/golden" / (name + ".png");
-    if (std::getenv("KIT_UPDATE_GOLDEN") != nullptr)
-      fs::copy_file(dir() / (name + ".png"), golden, fs::copy_options::overwrite_existing);
-    const auto expected = Pixels(golden.string());
-    ASSERT_FALSE(expected.empty()) << "no picture " << golden;
-    EXPECT_TRUE(Shot(name) == expected) << name;
+    ExpectLooksLike(name, fs::path(KIT_SOURCE_DIR) / "tests/student/golden" / (name + ".png"));
   }
 
  private:
-  std::vector<std::pair<std::string, std::string>> env_;
+  kit_test::Settings env_;
 };
 
 TEST_F(StudentRun, CopiesTheMaterialAndShowsItPageByPage) {
@@ -259,7 +247,7 @@ TEST_P(StudentTextRun, CopiesTheMaterialAndShowsItInTextMode) {
   // The text screen is 80 × 25 cells of 8 × 16 pixels.
   const auto page1 = Shot("page1");
   ASSERT_FALSE(page1.empty());
-  EXPECT_EQ(page1[0] << 8 | page1[1], 640);
+  EXPECT_EQ(page1.width, 640);
   EXPECT_TRUE(Shot("page2") != page1);
 }
 

@@ -5,17 +5,32 @@
 // each edition's keys from the splash screen to the output-mode menu.
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
-#include "console/console_run.h"
 #include "core/cp866.h"
+#include "support/headless_run.h"
 
 namespace kit_test {
 
-class DemoClassroomRun : public ConsoleRun {
+// A UTF-8 source file of the demo classroom as the classroom holds it: in
+// code page 866 with CR LF line ends.
+inline std::string ReadUtf8AsDos(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  std::string dos;
+  for (char c : rtl::to_cp866(text)) {
+    if (c == '\n') dos += '\r';
+    dos += c;
+  }
+  return dos;
+}
+
+class DemoClassroomRun : public HeadlessRun {
  protected:
   void SetUp() override {
-    ConsoleRun::SetUp();
+    HeadlessRun::SetUp();
     for (const auto& entry : std::filesystem::directory_iterator(KIT_BANK_DIR))
       std::filesystem::copy_file(entry.path(), dir() / entry.path().filename());
     const std::filesystem::path classroom =

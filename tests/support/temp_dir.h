@@ -1,6 +1,7 @@
 #pragma once
 // A fresh temporary directory that a test works in: it is the current
-// directory while the test runs and is removed afterwards.
+// directory while the test runs and is removed afterwards. A fixture of
+// its own (`Fixture`) can have one too, as TempDirOf<Fixture>.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,9 +15,11 @@
 
 namespace kit_test {
 
-class TempDir : public ::testing::Test {
+template <class Fixture = ::testing::Test>
+class TempDirOf : public Fixture {
  protected:
   void SetUp() override {
+    Fixture::SetUp();
     std::string pattern = (std::filesystem::temp_directory_path() / "kit-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
@@ -26,6 +29,7 @@ class TempDir : public ::testing::Test {
   void TearDown() override {
     std::filesystem::current_path(old_);
     std::filesystem::remove_all(dir_);
+    Fixture::TearDown();
   }
 
   const std::filesystem::path& dir() const { return dir_; }
@@ -37,7 +41,7 @@ class TempDir : public ::testing::Test {
     std::filesystem::create_directories(full.parent_path());
     std::ofstream(full, std::ios::binary).write(bytes.data(), bytes.size());
   }
-  std::string get(const std::filesystem::path& path) {
+  std::string get(const std::filesystem::path& path) const {
     std::ifstream in(dir_ / path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
@@ -46,5 +50,7 @@ class TempDir : public ::testing::Test {
   std::filesystem::path dir_;
   std::filesystem::path old_;
 };
+
+class TempDir : public TempDirOf<> {};
 
 }  // namespace kit_test

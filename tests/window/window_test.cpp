@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "gfx/png_image.h"
+#include "support/headless_run.h"
 #include "support/run_program.h"
 
 // Last: the X headers define macros (None, Status) that others would meet.
@@ -174,8 +174,8 @@ class RealWindow : public ::testing::Test {
   }
 
   // The screen's pixels in the rectangle, as 0xRRGGBB.
-  gfx_test::Image grab(int x, int y, int width, int height) {
-    gfx_test::Image image;
+  kit_test::Image grab(int x, int y, int width, int height) {
+    kit_test::Image image;
     XImage* shot = XGetImage(x_, DefaultRootWindow(x_), x, y, width, height, AllPlanes, ZPixmap);
     if (!shot) return image;
     image.width = width;
@@ -190,11 +190,11 @@ class RealWindow : public ::testing::Test {
   // Waits until the window shows a picture that `shows` accepts; the last
   // picture grabbed.
   template <class Accept>
-  gfx_test::Image wait_for_picture(::Window window, Accept shows) {
+  kit_test::Image wait_for_picture(::Window window, Accept shows) {
     XWindowAttributes attributes{};
     ::Window child = 0;
     int x = 0, y = 0;
-    gfx_test::Image seen;
+    kit_test::Image seen;
     for (int i = 0; i < 200; ++i) {
       XGetWindowAttributes(x_, window, &attributes);
       XTranslateCoordinates(x_, window, DefaultRootWindow(x_), 0, 0, &x, &y, &child);
@@ -204,8 +204,8 @@ class RealWindow : public ::testing::Test {
     }
     return seen;
   }
-  gfx_test::Image wait_for_picture(::Window window, const gfx_test::Image& expected) {
-    return wait_for_picture(window, [&](const gfx_test::Image& seen) { return seen == expected; });
+  kit_test::Image wait_for_picture(::Window window, const kit_test::Image& expected) {
+    return wait_for_picture(window, [&](const kit_test::Image& seen) { return seen == expected; });
   }
 
   fs::path work_;
@@ -216,12 +216,8 @@ class RealWindow : public ::testing::Test {
 
 TEST_F(RealWindow, ShowsTheHeadlessPixelsAndTypesDosKeys) {
   // The same scene on the headless screen, as the reference picture.
-  kit_test::RunOptions headless;
-  headless.env = {{"TIVA_DISPLAY", "headless"},
-                  {"TIVA_KEYS", "shot scene Esc"},
-                  {"TIVA_SCREENSHOTS", work_.string()}};
-  ASSERT_EQ(kit_test::RunProgram(PROBE, {"scene"}, headless).exit_code, 0);
-  const gfx_test::Image expected = gfx_test::ReadPng((work_ / "scene.png").string());
+  ASSERT_EQ(kit_test::RunHeadless(PROBE, {"scene"}, "shot scene Esc", work_, "VGA").exit_code, 0);
+  const kit_test::Image expected = kit_test::ReadPng((work_ / "scene.png").string());
   ASSERT_EQ(expected.width, 640);
 
   map_spare_keys({XK_Cyrillic_YA, XK_Cyrillic_io});
@@ -231,7 +227,7 @@ TEST_F(RealWindow, ShowsTheHeadlessPixelsAndTypesDosKeys) {
   ASSERT_NE(window, 0u) << "the probe's window did not appear";
   // On a 1024×768 screen the 640×480 picture fits once: one window pixel
   // for each screen pixel.
-  const gfx_test::Image seen = wait_for_picture(window, expected);
+  const kit_test::Image seen = wait_for_picture(window, expected);
   EXPECT_EQ(seen.width, 640);
   EXPECT_EQ(seen.height, 480);
   EXPECT_TRUE(seen == expected) << "the window does not show the headless screen's pixels";
@@ -252,7 +248,7 @@ TEST_F(RealWindow, ShowsTheHeadlessPixelsAndTypesDosKeys) {
 
 // The picture's rows from top to bottom, a row repeated by the scaling
 // taken once.
-std::vector<std::vector<std::uint32_t>> DistinctRows(const gfx_test::Image& image) {
+std::vector<std::vector<std::uint32_t>> DistinctRows(const kit_test::Image& image) {
   std::vector<std::vector<std::uint32_t>> rows;
   for (int y = 0; y < image.height; ++y) {
     const auto begin = image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width;
@@ -266,20 +262,15 @@ TEST_F(RealWindow, AScreenOfFewerLinesKeepsEveryPixelInItsPicture) {
   // The EGA's 640×350 screen in a 4:3 picture on a 1024×768 display: no
   // narrower than its 640 columns, its rows repeated where they are
   // stretched, none lost or blended.
-  kit_test::RunOptions headless;
-  headless.env = {{"TIVA_DISPLAY", "headless"},
-                  {"TIVA_ADAPTER", "EGA"},
-                  {"TIVA_KEYS", "shot scene Esc"},
-                  {"TIVA_SCREENSHOTS", work_.string()}};
-  ASSERT_EQ(kit_test::RunProgram(PROBE, {"scene"}, headless).exit_code, 0);
-  const auto expected = DistinctRows(gfx_test::ReadPng((work_ / "scene.png").string()));
+  ASSERT_EQ(kit_test::RunHeadless(PROBE, {"scene"}, "shot scene Esc", work_).exit_code, 0);
+  const auto expected = DistinctRows(kit_test::ReadPng((work_ / "scene.png").string()));
   ASSERT_FALSE(expected.empty());
 
   Child probe = spawn({PROBE, "scene"}, environment({"TIVA_ADAPTER=EGA"}), work_ / "probe.out");
   const ::Window window = find_window();
   ASSERT_NE(window, 0u);
-  const gfx_test::Image seen = wait_for_picture(
-      window, [&](const gfx_test::Image& image) { return DistinctRows(image) == expected; });
+  const kit_test::Image seen = wait_for_picture(
+      window, [&](const kit_test::Image& image) { return DistinctRows(image) == expected; });
   EXPECT_EQ(seen.width, 640);
   EXPECT_EQ(seen.height, 480);
   EXPECT_TRUE(DistinctRows(seen) == expected) << "the window loses or blends the screen's pixels";

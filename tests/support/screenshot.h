@@ -1,19 +1,22 @@
 #pragma once
-// PNG files read back for the tests: RGB pixels as 0xRRGGBB.
+// A PNG file read back for the tests, such as a screen a key script's shot
+// step saved: its RGB pixels as 0xRRGGBB, row after row.
 
+#include <gtest/gtest.h>
 #include <png.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-namespace gfx_test {
+namespace kit_test {
 
 struct Image {
   int width = 0;
   int height = 0;
   std::vector<std::uint32_t> pixels;
+
+  bool empty() const { return pixels.empty(); }
   std::uint32_t at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
   bool operator==(const Image&) const = default;
 };
@@ -34,4 +37,20 @@ inline Image ReadPng(const std::string& path) {
   return image;
 }
 
-}  // namespace gfx_test
+// The rectangle (x1, y1)-(x2, y2) of an image; a failure of the test when
+// the image does not hold it.
+inline Image Area(const Image& image, int x1, int y1, int x2, int y2) {
+  Image area;
+  if (x1 < 0 || y1 < 0 || x2 >= image.width || y2 >= image.height) {
+    ADD_FAILURE() << "an image of " << image.width << " x " << image.height << " has no pixel ("
+                  << x2 << ", " << y2 << ")";
+    return area;
+  }
+  area.width = x2 - x1 + 1;
+  area.height = y2 - y1 + 1;
+  for (int y = y1; y <= y2; ++y)
+    for (int x = x1; x <= x2; ++x) area.pixels.push_back(image.at(x, y));
+  return area;
+}
+
+}  // namespace kit_test

@@ -6,19 +6,20 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "screen_shot.h"
-#include "support/run_program.h"
-#include "support/temp_dir.h"
+#include "support/headless_run.h"
 
 namespace samples_gfx_test {
 
-class HeadlessRun : public kit_test::TempDir {
+class SampleRun : public kit_test::HeadlessRun {
  protected:
+  // A run on the screen the samples meet by default.
   kit_test::Ran run(const std::string& program, const std::string& key_script,
-                    int time_limit_ms = 20000);
+                    int time_limit_ms = 20000) {
+    return Run(program, key_script, "VGA", {}, time_limit_ms);
+  }
 
   // The screen saved by the script's step "shot NAME".
   ScreenShot shot(const std::string& name) const;
