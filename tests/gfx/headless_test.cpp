@@ -4,7 +4,7 @@
 //
 // The golden scene (golden/scene_ega.png) is made again, after a change of
 // the drawing that a person has looked at, with
-//   KIT_REGENERATE_GOLDEN=1 build/tests/gfx_tests --gtest_filter='Headless.Golden*'
+//   KIT_UPDATE_GOLDEN=1 build/tests/gfx_tests --gtest_filter='Headless.Golden*'
 
 #include <gtest/gtest.h>
 
@@ -207,7 +207,7 @@ TEST_F(Headless, GoldenSceneOnTheConsolesScreen) {
   const Ran ran = run("scene", "shot scene Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   const fs::path golden = fs::path(KIT_SOURCE_DIR) / "tests/gfx/golden/scene_ega.png";
-  if (std::getenv("KIT_REGENERATE_GOLDEN")) {
+  if (std::getenv("KIT_UPDATE_GOLDEN")) {
     fs::copy_file(dir() / "scene.png", golden, fs::copy_options::overwrite_existing);
     GTEST_SKIP() << "made " << golden << " again; look at it before committing it";
   }
