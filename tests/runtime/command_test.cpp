@@ -72,7 +72,7 @@ TEST_F(CommandTest, FailuresNameTheFile) {
       {{"F:\\PC04\\v0.dan"}, "Path not found - F:\\PC04\\v0.dan\n"},
       {{"F:\\PC03\\v1.dan"}, "File not found - F:\\PC03\\v1.dan\n"},
       {{"G:\\PC03\\v0.dan"},
-       "Invalid drive specification - G:\\PC03\\v0.dan (drive G: is the folder named by "
+       "Drive not found - G:\\PC03\\v0.dan (drive G: is the folder named by "
        "TIVA_DRIVE_G, which is not set)\n"},
       {{"\\v0.dan"}, "Path not found - \\v0.dan\n"},  // drive C: is not mapped
       {{"F:\\PC03"}, "F:\\PC03 is a directory; copy copies one file\n"},

@@ -25,7 +25,7 @@ std::string NotFound(std::string_view dos_path, int error) {
     const std::string setting = std::string("TIVA_DRIVE_") + drive;
     const char* mapped = std::getenv(setting.c_str());
     if (mapped == nullptr || *mapped == '\0')
-      return "Invalid drive specification - " + std::string(dos_path) + " (drive " + drive +
+      return "Drive not found - " + std::string(dos_path) + " (drive " + drive +
              ": is the folder named by " + setting + ", which is not set)";
   }
   return (error == 2 ? "File not found - " : "Path not found - ") + std::string(dos_path);
