@@ -12,6 +12,7 @@
 #include <string>
 
 #include "gfx/graph.h"
+#include "support/console_screen.h"
 #include "toolkit/chooser/transitions.h"
 #include "toolkit/distribution/problem_choice.h"
 #include "toolkit/state.h"
@@ -22,17 +23,6 @@ namespace fs = std::filesystem;
 using tiva::state;
 
 constexpr int kProblems = 24, kLinesPerSection = 8, kComputers = 12;
-
-void StartGraphics() {
-  ::setenv("TIVA_DISPLAY", "headless", 1);
-  ::setenv("TIVA_CLOCK", "virtual", 1);
-  ::setenv("TIVA_ADAPTER", "EGA", 1);
-  int driver = graph::EGA, mode = graph::EGAHi;
-  graph::InitGraph(driver, mode, "");
-  state.D = driver;
-  state.M = mode;
-  graph::SetTextJustify(graph::CenterText, graph::CenterText);
-}
 
 // Topic 1: 24 problems of seven sections of 8 lines of 70 characters.
 void WriteBank() {
@@ -70,7 +60,7 @@ class Classroom {
 };
 
 void SendSameToAll(benchmark::State& run) {
-  StartGraphics();
+  bench_support::StartConsoleScreen();
   const Classroom classroom;
   tiva::ResetState();
   state.t0 = "1";

@@ -4,13 +4,13 @@
 // the headless display.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "gfx/graph.h"
+#include "support/console_screen.h"
 #include "toolkit/chooser/arrow.h"
 #include "toolkit/chooser/menu_layout.h"
 #include "toolkit/edition.h"
@@ -22,20 +22,9 @@ namespace {
 
 using tiva::state;
 
-void StartGraphics() {
-  ::setenv("TIVA_DISPLAY", "headless", 1);
-  ::setenv("TIVA_CLOCK", "virtual", 1);
-  ::setenv("TIVA_ADAPTER", "EGA", 1);
-  int driver = graph::EGA, mode = graph::EGAHi;
-  graph::InitGraph(driver, mode, "");
-  state.D = driver;
-  state.M = mode;
-  graph::SetTextJustify(graph::CenterText, graph::CenterText);
-}
-
 // The problem menu's 24 buttons, the arrow on the first one.
 void ArrowStep(benchmark::State& run) {
-  StartGraphics();
+  bench_support::StartConsoleScreen();
   const auto layout =
       tiva::LayOutMenu(1, {40, 280, 40, 60, 22, 24}, tiva::kTiva, {graph::GetMaxX() + 1, 350});
   for (int i = 1; i <= 24; ++i) {
@@ -63,7 +52,7 @@ BENCHMARK(ArrowStep);
 
 // A material file of 10 pages of 80-character lines, paged forward.
 void MaterialPage(benchmark::State& run) {
-  StartGraphics();
+  bench_support::StartConsoleScreen();
   const auto file = std::filesystem::temp_directory_path() / "material_road_bench.dan";
   {
     std::ofstream out(file, std::ios::binary);
