@@ -100,7 +100,7 @@ TEST_F(StudentRun, CopiesTheMaterialAndShowsItPageByPage) {
       R"( "a" Up F1 Enter shot ignored Esc shot closing_panel "q")");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   EXPECT_EQ(get("v0.dan"), Material(30)) << "the local copy replaced and left in place";
-  EXPECT_EQ(Count(ran.out, "        1 file(s) copied"), 1) << ran.out;
+  EXPECT_EQ(Count(ran.out, "Скопировано файлов: 1\n"), 1) << ran.out;
 
   const auto page1 = Shot("page1"), page2 = Shot("page2");
   ASSERT_FALSE(page1.empty());
@@ -134,7 +134,7 @@ TEST_F(StudentRun, EnterAtTheClosingPanelFetchesTheMaterialAgain) {
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   EXPECT_EQ(get("calls"), "2\n");
   EXPECT_EQ(get("v0.dan"), Material(30, "Next"));
-  EXPECT_EQ(Count(ran.out, "1 file(s) copied"), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, "Скопировано файлов: 1\n"), 2) << ran.out;
   EXPECT_TRUE(RowHasText(Shot("again"), 20)) << "from its first page";
   EXPECT_FALSE(RowHasText(Shot("again2"), 9));
   EXPECT_TRUE(Shot("again2") != Shot("page2")) << "the new material";
@@ -144,7 +144,7 @@ TEST_F(StudentRun, WaitsForTheMaterialWithoutShowingAnEarlierCopy) {
   put("v0.dan", "the material of an earlier lesson\r\n");
   const auto ran = Viewer("wait 2.5 shot waiting Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_EQ(Count(ran.out, "File not found - F:\\CLASS\\PC03\\v0.dan\n"), 3) << ran.out;
+  EXPECT_EQ(Count(ran.out, "Файл не найден - F:\\CLASS\\PC03\\v0.dan\n"), 3) << ran.out;
   EXPECT_EQ(get("v0.dan"), "the material of an earlier lesson\r\n");
   // Only the interpreter's words at the top of a black screen.
   const auto waiting = Shot("waiting");
@@ -158,7 +158,7 @@ TEST_F(StudentRun, ShowsTheMaterialAsSoonAsTheTeacherSendsIt) {
   const auto ran = Viewer("wait 2.5 shot page Esc Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   EXPECT_EQ(get("calls"), "3\n");
-  EXPECT_EQ(Count(ran.out, "File not found"), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, "Файл не найден"), 2) << ran.out;
   const auto page = Shot("page");
   EXPECT_EQ(Pixel(page, 10, 175), kCyan);
   EXPECT_TRUE(RowHasText(page, 4));
@@ -239,7 +239,7 @@ TEST_P(StudentTextRun, CopiesTheMaterialAndShowsItInTextMode) {
   const auto ran = Viewer("shot page1 PgDn shot page2 Esc", GetParam());
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   EXPECT_EQ(get("v0.dan"), get(kTeacherFile));
-  EXPECT_NE(ran.out.find("        1 file(s) copied\n"), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find("Скопировано файлов: 1\n"), std::string::npos) << ran.out;
   EXPECT_NE(ran.out.find("│       PgDn - след.стр.       PgUp - пред.стр.         Esc - выход"),
             std::string::npos);
   EXPECT_NE(ran.out.find("Задача 1\nLine 1\n"), std::string::npos);
@@ -254,7 +254,7 @@ TEST_P(StudentTextRun, CopiesTheMaterialAndShowsItInTextMode) {
 TEST_P(StudentTextRun, WaitsForTheMaterialAndLeavesWithEsc) {
   const auto ran = Viewer("wait 1.5 Esc", GetParam());
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_EQ(Count(ran.out, "File not found - F:\\CLASS\\PC03\\v0.dan\n"), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, "Файл не найден - F:\\CLASS\\PC03\\v0.dan\n"), 2) << ran.out;
   EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
 }
 
