@@ -189,8 +189,8 @@ TEST_F(StudentRun, APathTheCopyCannotCarryWholeEndsWithCode1) {
     std::string line;
     std::string out;
   } cases[] = {
-      {"PATH=F:\\CLASS\\PC03 ", "Файл TIVA_USR.CFG: пробел внутри пути PATH\n"},
-      {"PATH=F:\\CLASS\\PC03 C:\\TIVA", "Файл TIVA_USR.CFG: пробел внутри пути PATH\n"},
+      {"PATH=F:\\CLASS\\PC03 C:\\TIVA",
+       "Файл TIVA_USR.CFG: пробел внутри пути PATH после \"F:\\CLASS\\PC03\"\n"},
       {"PATH=F:\\CLASS\\PC03\\" + std::string(60, 'X'),
        "Файл TIVA_USR.CFG: путь PATH длиннее 63 знаков\n"},
   };
@@ -202,6 +202,14 @@ TEST_F(StudentRun, APathTheCopyCannotCarryWholeEndsWithCode1) {
     EXPECT_EQ(ran.out, c.out);
     EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
   }
+}
+
+TEST_F(StudentRun, BlanksAfterThePathAreNotPartOfIt) {
+  put(kTeacherFile, Material(3));
+  put("tiva_usr.cfg", "PATH=F:\\CLASS\\PC03 \t \r\n");
+  const auto ran = Viewer("Esc Esc");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(get("v0.dan"), Material(3));
 }
 
 TEST_F(StudentRun, AnInterpreterThatCannotStartEndsWithCode1) {
