@@ -5,6 +5,7 @@
 // missing interpreter and a path it cannot use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -21,6 +22,18 @@ namespace fs = std::filesystem;
 std::string Material(int lines, const std::string& word = "Line") {
   std::string text;
   for (int i = 1; i <= lines; ++i) text += word + " " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+// Lines of 100 characters, longer than a page line: a full block, "Line 1 "
+// and digits.
+std::string LongLines(int lines) {
+  std::string text;
+  for (int i = 1; i <= lines; ++i) {
+    std::string line = std::string("█"_cp) + "Line " + std::to_string(i) + " ";
+    while (line.size() < 100) line += std::to_string(line.size() % 10);
+    text += line + "\r\n";
+  }
   return text;
 }
 
@@ -82,11 +95,12 @@ class StudentRun : public kit_test::HeadlessRun {
     return false;
   }
 
+  static fs::path Golden(const std::string& name) {
+    return fs::path(KIT_SOURCE_DIR) / "tests/student/golden" / (name + ".png");
+  }
   // The shot against a picture a person has looked at; KIT_UPDATE_GOLDEN=1
   // writes this build's picture in its place (look at it before committing).
-  void ExpectLooksAsBefore(const std::string& name) {
-    ExpectLooksLike(name, fs::path(KIT_SOURCE_DIR) / "tests/student/golden" / (name + ".png"));
-  }
+  void ExpectLooksAsBefore(const std::string& name) { ExpectLooksLike(name, Golden(name)); }
 
  private:
   kit_test::Settings env_;
@@ -150,6 +164,35 @@ TEST_F(StudentRun, WaitsForTheMaterialWithoutShowingAnEarlierCopy) {
   const auto waiting = Shot("waiting");
   EXPECT_EQ(Pixel(waiting, 10, 175), kBlack);
   EXPECT_EQ(Pixel(waiting, 320, 200), kBlack);
+}
+
+// Lines longer than the window are drawn as far as they fit: the frame
+// stays whole on their page, on the next page and under the closing
+// panel, and the local copy keeps them whole.
+TEST_F(StudentRun, LongLinesStayInsideTheFrame) {
+  put(kTeacherFile, LongLines(21) + Material(3));
+  const auto ran = Viewer("shot long_lines PgDn shot short Esc shot panel \"q\"");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(get("v0.dan"), get(kTeacherFile));
+  const auto long_page = Shot("long_lines");
+  ExpectLooksAsBefore("long_lines");
+  // Whole characters up to the window's right edge at x 617: the 73rd
+  // ends at x 612.
+  const auto white = [](const kit_test::Image& area) {
+    return std::all_of(area.pixels.begin(), area.pixels.end(),
+                       [](std::uint32_t c) { return c == 0xFFFFFF; });
+  };
+  EXPECT_FALSE(white(Area(long_page, 605, 26, 612, 33)));
+  EXPECT_TRUE(white(Area(long_page, 613, 22, 617, 327)));
+  // Outside the window every picture has the frame of a page of short
+  // lines.
+  const auto golden_short = kit_test::ReadPng(Golden("page1").string());
+  const auto short_page = Shot("short");
+  for (const auto* shot : {&long_page, &short_page}) {
+    EXPECT_TRUE(Area(*shot, 618, 0, 639, 349) == Area(golden_short, 618, 0, 639, 349));
+    EXPECT_TRUE(Area(*shot, 0, 0, 21, 349) == Area(golden_short, 0, 0, 21, 349));
+  }
+  EXPECT_TRUE(Shot("panel") == kit_test::ReadPng(Golden("closing_panel").string()));
 }
 
 TEST_F(StudentRun, ShowsTheMaterialAsSoonAsTheTeacherSendsIt) {
@@ -264,6 +307,21 @@ TEST_P(StudentTextRun, WaitsForTheMaterialAndLeavesWithEsc) {
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   EXPECT_EQ(Count(ran.out, "Файл не найден - F:\\CLASS\\PC03\\v0.dan\n"), 2) << ran.out;
   EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
+}
+
+// A line of 80 characters or more fills its row, and the next line takes
+// the next row: the page's 21 lines stand in rows 1-21, none scrolled
+// away, and row 22 stays empty.
+TEST_P(StudentTextRun, ALineFillingItsRowTakesOneRow) {
+  put(kTeacherFile, LongLines(25));
+  const auto ran = Viewer("shot text_long_lines Esc", GetParam());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  const auto page = Shot("text_long_lines");
+  ASSERT_EQ(page.height, 400);
+  // Every line starts with a full block; a row is 16 pixels high.
+  for (int row = 0; row < 21; ++row) EXPECT_EQ(Pixel(page, 4, 16 * row + 8), kWhite) << row;
+  EXPECT_EQ(Pixel(page, 4, 16 * 21 + 8), kBlack);
+  ExpectLooksAsBefore("text_long_lines");
 }
 
 }  // namespace
