@@ -2,7 +2,8 @@
 // copied from this computer's directory on the teacher's drive through the
 // command interpreter, shown page by page, the closing panel, and how the
 // viewer meets a missing configuration, material that has not come yet, a
-// missing interpreter and a path it cannot use.
+// failed copy with an earlier copy at hand, a missing interpreter and a
+// path it cannot use.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,6 +37,14 @@ std::string LongLines(int lines) {
   }
   return text;
 }
+
+// What the interpreter and the viewer write while the material is away.
+const std::string kNotFound = "Файл не найден - F:\\CLASS\\PC03\\v0.dan\n";
+const std::string kWaiting = "Ожидается материал от учителя. Выход - Esc\n";
+const std::string kCopyFailed =
+    "Новый материал не получен: копирование не удалось.\n"
+    "Любая клавиша - показать прежний материал, Esc - выход\n";
+const std::string kEarlier = "the material of an earlier lesson\r\n";
 
 int Count(const std::string& text, const std::string& part) {
   int found = 0;
@@ -154,16 +163,35 @@ TEST_F(StudentRun, EnterAtTheClosingPanelFetchesTheMaterialAgain) {
   EXPECT_TRUE(Shot("again2") != Shot("page2")) << "the new material";
 }
 
-TEST_F(StudentRun, WaitsForTheMaterialWithoutShowingAnEarlierCopy) {
-  put("v0.dan", "the material of an earlier lesson\r\n");
+TEST_F(StudentRun, WaitsForTheMaterialSayingSo) {
   const auto ran = Viewer("wait 2.5 shot waiting Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_EQ(Count(ran.out, "Файл не найден - F:\\CLASS\\PC03\\v0.dan\n"), 3) << ran.out;
-  EXPECT_EQ(get("v0.dan"), "the material of an earlier lesson\r\n");
-  // Only the interpreter's words at the top of a black screen.
+  EXPECT_EQ(Count(ran.out, kNotFound + "Скопировано файлов: 0\n\n" + kWaiting), 3) << ran.out;
+  EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
+  // The interpreter's words and the viewer's line at the top of a black
+  // screen.
   const auto waiting = Shot("waiting");
   EXPECT_EQ(Pixel(waiting, 10, 175), kBlack);
   EXPECT_EQ(Pixel(waiting, 320, 200), kBlack);
+  ExpectLooksAsBefore("waiting");
+}
+
+// The share is down, but the last lesson's copy is here: the viewer says
+// that the copy failed and shows the earlier material on a key; the next
+// cycle tries the copy again.
+TEST_F(StudentRun, AfterAFailedCopyShowsTheEarlierMaterialOnAKeySayingSo) {
+  put("v0.dan", kEarlier);
+  const auto ran = Viewer("wait 2 shot failed Space shot page Esc Enter shot again Esc");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(Count(ran.out, kNotFound + "Скопировано файлов: 0\n\n" + kCopyFailed), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, kWaiting), 0) << "no waiting, no retries";
+  EXPECT_EQ(get("v0.dan"), kEarlier);
+  ExpectLooksAsBefore("failed");
+  EXPECT_TRUE(Shot("again") == Shot("failed"));
+  const auto page = Shot("page");
+  EXPECT_EQ(Pixel(page, 10, 175), kCyan);
+  EXPECT_TRUE(RowHasText(page, 0));
+  EXPECT_FALSE(RowHasText(page, 1));
 }
 
 // Lines longer than the window are drawn as far as they fit: the frame
@@ -201,7 +229,7 @@ TEST_F(StudentRun, ShowsTheMaterialAsSoonAsTheTeacherSendsIt) {
   const auto ran = Viewer("wait 2.5 shot page Esc Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   EXPECT_EQ(get("calls"), "3\n");
-  EXPECT_EQ(Count(ran.out, "Файл не найден"), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, kNotFound), 2) << ran.out;
   const auto page = Shot("page");
   EXPECT_EQ(Pixel(page, 10, 175), kCyan);
   EXPECT_TRUE(RowHasText(page, 4));
@@ -305,8 +333,17 @@ TEST_P(StudentTextRun, CopiesTheMaterialAndShowsItInTextMode) {
 TEST_P(StudentTextRun, WaitsForTheMaterialAndLeavesWithEsc) {
   const auto ran = Viewer("wait 1.5 Esc", GetParam());
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_EQ(Count(ran.out, "Файл не найден - F:\\CLASS\\PC03\\v0.dan\n"), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, kNotFound + "Скопировано файлов: 0\n\n" + kWaiting), 2) << ran.out;
   EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
+}
+
+TEST_P(StudentTextRun, AfterAFailedCopyShowsTheEarlierMaterialOnAKey) {
+  put("v0.dan", kEarlier);
+  const auto ran = Viewer("shot failed F1 shot page Esc", GetParam());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_NE(ran.out.find(kCopyFailed), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find("the material of an earlier lesson\n"), std::string::npos) << ran.out;
+  EXPECT_TRUE(Shot("page") != Shot("failed"));
 }
 
 // A line of 80 characters or more fills its row, and the next line takes
