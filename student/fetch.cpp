@@ -40,7 +40,9 @@ bool EscRead() {
   return key == crt::key::kEsc;
 }
 
-// The rest before the next attempt; true when the student pressed Esc.
+// The rest before the next attempt, under the interpreter's words and a
+// line saying what the viewer waits for; true when the student pressed
+// Esc.
 bool EscWhileWaiting() {
   crt::WriteLn();
   crt::WriteLn("Ожидается материал от учителя. Выход - Esc"_cp);
@@ -66,7 +68,7 @@ bool EarlierMaterialWanted() {
 bool FetchMaterial() {
   for (;;) {
     // The graphics page and the text cells, whichever is shown, so that
-    // the interpreter's words stand alone at the top.
+    // the interpreter's words stand at the top.
     graph::ClearDevice();
     crt::ClrScr();
     const bool copied = COPYYY();
