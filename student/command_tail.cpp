@@ -26,10 +26,15 @@ std::string CommandTail(std::string_view path) {
 }
 
 std::string PathProblem(std::string_view path) {
-  // Blanks before the path only part it from "copy".
+  // Blanks before the path only part it from "copy". The message names
+  // the part of the path before the blank.
   const std::size_t start = path.find_first_not_of(" \t");
-  if (start != std::string_view::npos && path.find_first_of(" \t", start) != std::string_view::npos)
-    return std::string("Файл TIVA_USR.CFG: пробел внутри пути PATH"_cp);
+  if (const std::size_t blank =
+          start == std::string_view::npos ? start : path.find_first_of(" \t", start);
+      blank != std::string_view::npos)
+    return std::string("Файл TIVA_USR.CFG: пробел внутри пути PATH после \""_cp)
+        .append(path.substr(start, blank - start))
+        .append("\"");
   if (path.size() > kPathChars)
     return std::string("Файл TIVA_USR.CFG: путь PATH длиннее "_cp) + std::to_string(kPathChars) +
            std::string(" знаков"_cp);

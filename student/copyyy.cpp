@@ -12,8 +12,8 @@ bool COPYYY() {
   dos::SwapVectors();
   dos::Exec(dos::GetEnv("COMSPEC"), CommandTail(state.PathInst));
   dos::SwapVectors();
-  // Without the interpreter no material can ever arrive, and a copy left
-  // from an earlier lesson must not be shown as if it had.
+  // Without the interpreter no material can ever arrive: this computer's
+  // set-up needs mending, which neither waiting nor an earlier copy helps.
   if (dos::DosError() != 0) EndWithLine("Could not execute COMMAND.COM", 1);
   return dos::DosExitCode() == 0;
 }

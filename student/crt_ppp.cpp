@@ -15,10 +15,6 @@
 namespace student {
 namespace {
 
-void ClearPageArea() {
-  graph::Bar(22, 22, graph::GetMaxX() - 22, graph::GetMaxY() - 22);
-}
-
 // The pages until Esc; PgDn and PgUp turn them, every other key is
 // ignored.
 void ShowPages(tiva::MaterialPages& pages) {
@@ -45,11 +41,11 @@ void crt_ppp() {
     if (!FetchMaterial()) break;
     tiva::MaterialPages pages("v0.dan");
     tiva::DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
-    ClearPageArea();
+    tiva::ClearMaterialWindow();
     tiva::DrawKeyHint(false);
     ShowPages(pages);
     pages.close();
-    ClearPageArea();
+    tiva::ClearMaterialWindow();
     LIST();
   } while (static_cast<unsigned char>(crt::ReadKey()) == crt::key::kEnter);
   state.M1 = 10;

@@ -3,7 +3,8 @@
 // q being the position of the line's first "=", and the rest is the path.
 // For a line that starts with "PATH=" that is the text after the "=";
 // text before the key stays and costs the value as many characters, and a
-// line without "=" gives its whole text. A later PATH line replaces an
+// line without "=" gives its whole text. Blanks after the value are not
+// part of the path and are dropped. A later PATH line replaces an
 // earlier one. A path that the copy's command line cannot carry whole
 // ends the program with a message (command_tail.cpp).
 
@@ -23,6 +24,7 @@ void ReadLine(std::string line) {
   const int p = rtl::Pos("PATH", line);
   if (p == 0) return;
   rtl::Delete(line, p, rtl::Pos("=", line));
+  line.erase(line.find_last_not_of(" \t") + 1);
   state.PathInst = line;
 }
 

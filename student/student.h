@@ -48,8 +48,9 @@ std::string PathProblem(std::string_view path);
 bool COPYYY();
 
 // Fetches the material: clears the screen, copies, and opens the local
-// "v0.dan"; after a failed copy or open it waits a second and tries
-// again. False when the student leaves with Esc instead.
+// "v0.dan". After a failed copy an earlier "v0.dan" is offered with a
+// note that the copy failed; without one the viewer waits a second and
+// tries again. False when the student leaves with Esc instead.
 bool FetchMaterial();
 
 // The graphics path: fetch, the material in the frame page by page, and the

@@ -31,7 +31,7 @@ void Fetch(benchmark::State& run) {
   ::setenv("TIVA_DRIVE_F", (room / "server").c_str(), 1);
   ::setenv("COMSPEC", KIT_BIN_DIR "/tiva_command", 1);
   student::state.PathInst = "F:\\CLASS\\PC00";
-  dos::SetProgramOutput([](std::string_view) {});  // the interpreter's "1 file(s) copied"
+  dos::SetProgramOutput([](std::string_view) {});  // the interpreter's report of the copy
   for (auto _ : run) {
     if (!student::COPYYY()) run.SkipWithError("the copy failed");
     dos::TextFile f4("v0.dan");

@@ -106,8 +106,9 @@ TEST_P(Dialogue, MissingBankFileLeavesTheEarlierMaterialAndReturnsToTheMenu) {
   EXPECT_TRUE(Shot("back") == Shot("menu"));
 }
 
-// A bank line of 80 characters runs over the frame's right side when the
-// viewer shows it; when the viewer ends, the frame is whole again.
+// A bank line of 80 characters is drawn as far as it fits in the
+// viewer's window: the frame's right side stays as the menu had it, and
+// when the viewer ends the screen is the menu again.
 TEST_P(Dialogue, ViewingALongLineLeavesTheFrameWhole) {
   std::string catalogue = "1 2 2 2 2 2 2 1\r\n";
   for (int problem = 2; problem <= 24; ++problem) catalogue += "2 2 2 2 2 2 2 1\r\n";
@@ -121,8 +122,9 @@ TEST_P(Dialogue, ViewingALongLineLeavesTheFrameWhole) {
       to_output_menu() + " wait 1 shot menu Enter wait 1 shot page Esc wait 1 shot back" + kLeave);
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   const auto page = Shot("page"), menu = Shot("menu");
-  EXPECT_TRUE(Area(page, 618, 22, 639, 327) != Area(menu, 618, 22, 639, 327))
-      << "the line reaches over the frame";
+  EXPECT_TRUE(Area(page, 618, 22, 639, 327) == Area(menu, 618, 22, 639, 327))
+      << "the line stays off the frame";
+  EXPECT_TRUE(Area(page, 29, 22, 617, 327) != Area(menu, 29, 22, 617, 327)) << "the page is shown";
   EXPECT_TRUE(Shot("back") == menu);
 }
 

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 using kit_test::RunProgram;
 
 const std::string kCommand = kit_test::BinPath("tiva_command");
-const std::string kCopied = "        1 file(s) copied\n";
-const std::string kNotCopied = "        0 file(s) copied\n";
+const std::string kCopied = "Скопировано файлов: 1\n";
+const std::string kNotCopied = "Скопировано файлов: 0\n";
 
 class CommandTest : public kit_test::TempDir {
  protected:
@@ -69,18 +69,18 @@ TEST_F(CommandTest, FailuresNameTheFile) {
     std::vector<std::string> args;
     std::string message;
   } cases[] = {
-      {{"F:\\PC04\\v0.dan"}, "Path not found - F:\\PC04\\v0.dan\n"},
-      {{"F:\\PC03\\v1.dan"}, "File not found - F:\\PC03\\v1.dan\n"},
+      {{"F:\\PC04\\v0.dan"}, "Путь не найден - F:\\PC04\\v0.dan\n"},
+      {{"F:\\PC03\\v1.dan"}, "Файл не найден - F:\\PC03\\v1.dan\n"},
       {{"G:\\PC03\\v0.dan"},
-       "Drive not found - G:\\PC03\\v0.dan (drive G: is the folder named by "
-       "TIVA_DRIVE_G, which is not set)\n"},
-      {{"\\v0.dan"}, "Path not found - \\v0.dan\n"},  // drive C: is not mapped
-      {{"F:\\PC03"}, "F:\\PC03 is a directory; copy copies one file\n"},
-      {{"F:\\PC03\\v0.dan", "nodir\\x.dan"}, "Path not found - nodir\\x.dan\n"},
+       "Диск не найден - G:\\PC03\\v0.dan (диск G: - папка, которую называет "
+       "TIVA_DRIVE_G, а она не задана)\n"},
+      {{"\\v0.dan"}, "Путь не найден - \\v0.dan\n"},  // drive C: is not mapped
+      {{"F:\\PC03"}, "F:\\PC03 - каталог; copy копирует один файл\n"},
+      {{"F:\\PC03\\v0.dan", "nodir\\x.dan"}, "Путь не найден - nodir\\x.dan\n"},
       {{"F:\\PC03\\v0.dan", "F:\\pc03\\v0.dan"},
-       "File cannot be copied onto itself - F:\\PC03\\v0.dan\n"},
-      {{}, "Required parameter missing\n"},
-      {{"a", "b", "c"}, "Too many parameters - c\n"},
+       "Файл не может быть скопирован сам в себя - F:\\PC03\\v0.dan\n"},
+      {{}, "Отсутствует обязательный параметр\n"},
+      {{"a", "b", "c"}, "Слишком много параметров - c\n"},
   };
   for (const auto& c : cases) {
     const auto ran = copy(c.args);
@@ -92,10 +92,10 @@ TEST_F(CommandTest, FailuresNameTheFile) {
 
 TEST_F(CommandTest, UnderstandsOnlyCopy) {
   const auto other = RunProgram(kCommand, {"/c", "del", "x"});
-  EXPECT_EQ(other.out, "Bad command or file name - del\n");
+  EXPECT_EQ(other.out, "Неверная команда или имя файла - del\n");
   EXPECT_EQ(other.exit_code, 1);
   const auto bare = RunProgram(kCommand, {"copy", "x"});
-  EXPECT_EQ(bare.out, "tiva_command runs one command: /C copy SOURCE [DESTINATION]\n");
+  EXPECT_EQ(bare.out, "tiva_command выполняет одну команду: /C copy ИСТОЧНИК [НАЗНАЧЕНИЕ]\n");
 }
 
 TEST_F(CommandTest, StartedThroughExecItsMessagesReachTheScreen) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/temp_dir.h"
 #include "support/tmux_session.h"
 
 namespace {
@@ -76,6 +77,33 @@ TEST_F(TerminalTest, RestoredAfterCtrlC) {
   term.line("echo rc=$?");  // the shell drops the rest of a line that Ctrl-C ended
   ASSERT_TRUE(term.wait_for("rc=130"));
   ExpectTerminalRestored();
+}
+
+// A terminal smaller than the 80 x 25 screen: the program says so on
+// standard error before its first picture, goes on, and says it again at
+// the end, below the picture that covered the first note.
+class SmallTerminalTest : public kit_test::TempDirOf<TerminalTest> {};
+
+TEST_F(SmallTerminalTest, SaysTheScreenIsCutAndGoesOn) {
+  const std::string note =
+      "runtime_probe: the terminal has 60 columns and 20 lines; the 80 x 25 text screen is shown "
+      "cut\n";
+  const std::string notes = (dir() / "notes").string();
+  term.line("stty cols 60 rows 20; " + kProbe + " numbers 2>" + notes + "; echo rc=$?");
+  term.line("12");
+  ASSERT_TRUE(term.wait_for("12"));
+  EXPECT_EQ(get("notes"), note) << "at the start";
+  term.line("x");
+  ASSERT_TRUE(term.wait_for("rc=106"));
+  EXPECT_EQ(get("notes").rfind(note + note, 0), 0u) << get("notes");
+
+  // On the terminal the second note stays below the picture.
+  put("line.txt", "a line\r\n");
+  term.line("stty cols 60 rows 20; " + kProbe + " show " + (dir() / "line.txt").string() +
+            "; echo rc=$?");
+  ASSERT_TRUE(term.wait_for("rc=0"));
+  EXPECT_NE(term.screen().find("runtime_probe: the terminal has 60 columns"), std::string::npos)
+      << term.screen();
 }
 
 }  // namespace

@@ -28,6 +28,8 @@ TEST_F(StudentConfiguration, LinesGiveThePath) {
       {"no equals sign: the whole line", "PATHF:\\A\r\n", "PATHF:\\A"},
       {"blank before the equals sign", "PATH =F:\\A\r\n", "F:\\A"},
       {"blank after the equals sign", "PATH= F:\\A\r\n", " F:\\A"},
+      {"blanks after the path are dropped", "PATH=F:\\A \t \r\n", "F:\\A"},
+      {"blanks alone give no path", "PATH=  \r\n", ""},
       {"nothing after the equals sign", "PATH=\r\n", ""},
       {"a later line wins", "PATH=F:\\A\r\nPATH=F:\\B\r\n", "F:\\B"},
       {"other lines are ignored", "; student computer 3\r\nUSERKOL=12\r\nPATH=F:\\C\r\nX=1\r\n",
@@ -58,7 +60,8 @@ TEST(CommandTail, CopiesThePathsMaterialIntoTheCurrentDirectory) {
 }
 
 TEST(CommandTail, RefusesAPathThatWouldBeSplitOrCut) {
-  const std::string blank(std::string_view("Файл TIVA_USR.CFG: пробел внутри пути PATH"_cp));
+  const std::string blank_after_a(
+      std::string_view("Файл TIVA_USR.CFG: пробел внутри пути PATH после \"F:\\A\""_cp));
   const std::string long_path(
       std::string_view("Файл TIVA_USR.CFG: путь PATH длиннее 63 знаков"_cp));
   const std::string path63 = "F:\\" + std::string(60, 'A');
@@ -70,9 +73,8 @@ TEST(CommandTail, RefusesAPathThatWouldBeSplitOrCut) {
       {"a computer's directory", "F:\\CLASS\\PC00", ""},
       {"no path: the root of the current drive", "", ""},
       {"blanks before it only part it from \"copy\"", "  F:\\A", ""},
-      {"a blank after it", "F:\\A ", blank},
-      {"a blank inside", "F:\\A B", blank},
-      {"a tab inside", "F:\\A\tB", blank},
+      {"a blank inside", "F:\\A B", blank_after_a},
+      {"a tab inside, after leading blanks", "  F:\\A\tB", blank_after_a},
       {"a command line of exactly 79 characters", path63, ""},
       {"one character more", path63 + "A", long_path},
   };

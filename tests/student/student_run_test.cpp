@@ -2,9 +2,11 @@
 // copied from this computer's directory on the teacher's drive through the
 // command interpreter, shown page by page, the closing panel, and how the
 // viewer meets a missing configuration, material that has not come yet, a
-// missing interpreter and a path it cannot use.
+// failed copy with an earlier copy at hand, a missing interpreter and a
+// path it cannot use.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <tuple>
@@ -23,6 +25,26 @@ std::string Material(int lines, const std::string& word = "Line") {
   for (int i = 1; i <= lines; ++i) text += word + " " + std::to_string(i) + "\r\n";
   return text;
 }
+
+// Lines of 100 characters, longer than a page line: a full block, "Line 1 "
+// and digits.
+std::string LongLines(int lines) {
+  std::string text;
+  for (int i = 1; i <= lines; ++i) {
+    std::string line = std::string("█"_cp) + "Line " + std::to_string(i) + " ";
+    while (line.size() < 100) line += std::to_string(line.size() % 10);
+    text += line + "\r\n";
+  }
+  return text;
+}
+
+// What the interpreter and the viewer write while the material is away.
+const std::string kNotFound = "Файл не найден - F:\\CLASS\\PC03\\v0.dan\n";
+const std::string kWaiting = "Ожидается материал от учителя. Выход - Esc\n";
+const std::string kCopyFailed =
+    "Новый материал не получен: копирование не удалось.\n"
+    "Любая клавиша - показать прежний материал, Esc - выход\n";
+const std::string kEarlier = "the material of an earlier lesson\r\n";
 
 int Count(const std::string& text, const std::string& part) {
   int found = 0;
@@ -82,11 +104,12 @@ class StudentRun : public kit_test::HeadlessRun {
     return false;
   }
 
+  static fs::path Golden(const std::string& name) {
+    return fs::path(KIT_SOURCE_DIR) / "tests/student/golden" / (name + ".png");
+  }
   // The shot against a picture a person has looked at; KIT_UPDATE_GOLDEN=1
   // writes this build's picture in its place (look at it before committing).
-  void ExpectLooksAsBefore(const std::string& name) {
-    ExpectLooksLike(name, fs::path(KIT_SOURCE_DIR) / "tests/student/golden" / (name + ".png"));
-  }
+  void ExpectLooksAsBefore(const std::string& name) { ExpectLooksLike(name, Golden(name)); }
 
  private:
   kit_test::Settings env_;
@@ -100,7 +123,7 @@ TEST_F(StudentRun, CopiesTheMaterialAndShowsItPageByPage) {
       R"( "a" Up F1 Enter shot ignored Esc shot closing_panel "q")");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   EXPECT_EQ(get("v0.dan"), Material(30)) << "the local copy replaced and left in place";
-  EXPECT_EQ(Count(ran.out, "        1 file(s) copied"), 1) << ran.out;
+  EXPECT_EQ(Count(ran.out, "Скопировано файлов: 1\n"), 1) << ran.out;
 
   const auto page1 = Shot("page1"), page2 = Shot("page2");
   ASSERT_FALSE(page1.empty());
@@ -134,22 +157,70 @@ TEST_F(StudentRun, EnterAtTheClosingPanelFetchesTheMaterialAgain) {
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   EXPECT_EQ(get("calls"), "2\n");
   EXPECT_EQ(get("v0.dan"), Material(30, "Next"));
-  EXPECT_EQ(Count(ran.out, "1 file(s) copied"), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, "Скопировано файлов: 1\n"), 2) << ran.out;
   EXPECT_TRUE(RowHasText(Shot("again"), 20)) << "from its first page";
   EXPECT_FALSE(RowHasText(Shot("again2"), 9));
   EXPECT_TRUE(Shot("again2") != Shot("page2")) << "the new material";
 }
 
-TEST_F(StudentRun, WaitsForTheMaterialWithoutShowingAnEarlierCopy) {
-  put("v0.dan", "the material of an earlier lesson\r\n");
+TEST_F(StudentRun, WaitsForTheMaterialSayingSo) {
   const auto ran = Viewer("wait 2.5 shot waiting Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_EQ(Count(ran.out, "File not found - F:\\CLASS\\PC03\\v0.dan\n"), 3) << ran.out;
-  EXPECT_EQ(get("v0.dan"), "the material of an earlier lesson\r\n");
-  // Only the interpreter's words at the top of a black screen.
+  EXPECT_EQ(Count(ran.out, kNotFound + "Скопировано файлов: 0\n\n" + kWaiting), 3) << ran.out;
+  EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
+  // The interpreter's words and the viewer's line at the top of a black
+  // screen.
   const auto waiting = Shot("waiting");
   EXPECT_EQ(Pixel(waiting, 10, 175), kBlack);
   EXPECT_EQ(Pixel(waiting, 320, 200), kBlack);
+  ExpectLooksAsBefore("waiting");
+}
+
+// The share is down, but the last lesson's copy is here: the viewer says
+// that the copy failed and shows the earlier material on a key; the next
+// cycle tries the copy again.
+TEST_F(StudentRun, AfterAFailedCopyShowsTheEarlierMaterialOnAKeySayingSo) {
+  put("v0.dan", kEarlier);
+  const auto ran = Viewer("wait 2 shot failed Space shot page Esc Enter shot again Esc");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(Count(ran.out, kNotFound + "Скопировано файлов: 0\n\n" + kCopyFailed), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, kWaiting), 0) << "no waiting, no retries";
+  EXPECT_EQ(get("v0.dan"), kEarlier);
+  ExpectLooksAsBefore("failed");
+  EXPECT_TRUE(Shot("again") == Shot("failed"));
+  const auto page = Shot("page");
+  EXPECT_EQ(Pixel(page, 10, 175), kCyan);
+  EXPECT_TRUE(RowHasText(page, 0));
+  EXPECT_FALSE(RowHasText(page, 1));
+}
+
+// Lines longer than the window are drawn as far as they fit: the frame
+// stays whole on their page, on the next page and under the closing
+// panel, and the local copy keeps them whole.
+TEST_F(StudentRun, LongLinesStayInsideTheFrame) {
+  put(kTeacherFile, LongLines(21) + Material(3));
+  const auto ran = Viewer("shot long_lines PgDn shot short Esc shot panel \"q\"");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(get("v0.dan"), get(kTeacherFile));
+  const auto long_page = Shot("long_lines");
+  ExpectLooksAsBefore("long_lines");
+  // Whole characters up to the window's right edge at x 617: the 73rd
+  // ends at x 612.
+  const auto white = [](const kit_test::Image& area) {
+    return std::all_of(area.pixels.begin(), area.pixels.end(),
+                       [](std::uint32_t c) { return c == 0xFFFFFF; });
+  };
+  EXPECT_FALSE(white(Area(long_page, 605, 26, 612, 33)));
+  EXPECT_TRUE(white(Area(long_page, 613, 22, 617, 327)));
+  // Outside the window every picture has the frame of a page of short
+  // lines.
+  const auto golden_short = kit_test::ReadPng(Golden("page1").string());
+  const auto short_page = Shot("short");
+  for (const auto* shot : {&long_page, &short_page}) {
+    EXPECT_TRUE(Area(*shot, 618, 0, 639, 349) == Area(golden_short, 618, 0, 639, 349));
+    EXPECT_TRUE(Area(*shot, 0, 0, 21, 349) == Area(golden_short, 0, 0, 21, 349));
+  }
+  EXPECT_TRUE(Shot("panel") == kit_test::ReadPng(Golden("closing_panel").string()));
 }
 
 TEST_F(StudentRun, ShowsTheMaterialAsSoonAsTheTeacherSendsIt) {
@@ -158,7 +229,7 @@ TEST_F(StudentRun, ShowsTheMaterialAsSoonAsTheTeacherSendsIt) {
   const auto ran = Viewer("wait 2.5 shot page Esc Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   EXPECT_EQ(get("calls"), "3\n");
-  EXPECT_EQ(Count(ran.out, "File not found"), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, kNotFound), 2) << ran.out;
   const auto page = Shot("page");
   EXPECT_EQ(Pixel(page, 10, 175), kCyan);
   EXPECT_TRUE(RowHasText(page, 4));
@@ -189,8 +260,8 @@ TEST_F(StudentRun, APathTheCopyCannotCarryWholeEndsWithCode1) {
     std::string line;
     std::string out;
   } cases[] = {
-      {"PATH=F:\\CLASS\\PC03 ", "Файл TIVA_USR.CFG: пробел внутри пути PATH\n"},
-      {"PATH=F:\\CLASS\\PC03 C:\\TIVA", "Файл TIVA_USR.CFG: пробел внутри пути PATH\n"},
+      {"PATH=F:\\CLASS\\PC03 C:\\TIVA",
+       "Файл TIVA_USR.CFG: пробел внутри пути PATH после \"F:\\CLASS\\PC03\"\n"},
       {"PATH=F:\\CLASS\\PC03\\" + std::string(60, 'X'),
        "Файл TIVA_USR.CFG: путь PATH длиннее 63 знаков\n"},
   };
@@ -202,6 +273,14 @@ TEST_F(StudentRun, APathTheCopyCannotCarryWholeEndsWithCode1) {
     EXPECT_EQ(ran.out, c.out);
     EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
   }
+}
+
+TEST_F(StudentRun, BlanksAfterThePathAreNotPartOfIt) {
+  put(kTeacherFile, Material(3));
+  put("tiva_usr.cfg", "PATH=F:\\CLASS\\PC03 \t \r\n");
+  const auto ran = Viewer("Esc Esc");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(get("v0.dan"), Material(3));
 }
 
 TEST_F(StudentRun, AnInterpreterThatCannotStartEndsWithCode1) {
@@ -239,7 +318,7 @@ TEST_P(StudentTextRun, CopiesTheMaterialAndShowsItInTextMode) {
   const auto ran = Viewer("shot page1 PgDn shot page2 Esc", GetParam());
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   EXPECT_EQ(get("v0.dan"), get(kTeacherFile));
-  EXPECT_NE(ran.out.find("        1 file(s) copied\n"), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find("Скопировано файлов: 1\n"), std::string::npos) << ran.out;
   EXPECT_NE(ran.out.find("│       PgDn - след.стр.       PgUp - пред.стр.         Esc - выход"),
             std::string::npos);
   EXPECT_NE(ran.out.find("Задача 1\nLine 1\n"), std::string::npos);
@@ -254,8 +333,32 @@ TEST_P(StudentTextRun, CopiesTheMaterialAndShowsItInTextMode) {
 TEST_P(StudentTextRun, WaitsForTheMaterialAndLeavesWithEsc) {
   const auto ran = Viewer("wait 1.5 Esc", GetParam());
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_EQ(Count(ran.out, "File not found - F:\\CLASS\\PC03\\v0.dan\n"), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, kNotFound + "Скопировано файлов: 0\n\n" + kWaiting), 2) << ran.out;
   EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
+}
+
+TEST_P(StudentTextRun, AfterAFailedCopyShowsTheEarlierMaterialOnAKey) {
+  put("v0.dan", kEarlier);
+  const auto ran = Viewer("shot failed F1 shot page Esc", GetParam());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_NE(ran.out.find(kCopyFailed), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find("the material of an earlier lesson\n"), std::string::npos) << ran.out;
+  EXPECT_TRUE(Shot("page") != Shot("failed"));
+}
+
+// A line of 80 characters or more fills its row, and the next line takes
+// the next row: the page's 21 lines stand in rows 1-21, none scrolled
+// away, and row 22 stays empty.
+TEST_P(StudentTextRun, ALineFillingItsRowTakesOneRow) {
+  put(kTeacherFile, LongLines(25));
+  const auto ran = Viewer("shot text_long_lines Esc", GetParam());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  const auto page = Shot("text_long_lines");
+  ASSERT_EQ(page.height, 400);
+  // Every line starts with a full block; a row is 16 pixels high.
+  for (int row = 0; row < 21; ++row) EXPECT_EQ(Pixel(page, 4, 16 * row + 8), kWhite) << row;
+  EXPECT_EQ(Pixel(page, 4, 16 * 21 + 8), kBlack);
+  ExpectLooksAsBefore("text_long_lines");
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ using namespace rtl::literals;
 
 constexpr unsigned kBand = 3;
 constexpr int kHintY = 339;
+// The window inside the frame keeps this many pixels from the screen's edges.
+constexpr int kWindowMargin = 22;
 // Page lines stand at fixed pixels, whatever the screen's size.
 constexpr int kLineX = 29, kFirstLineY = 30, kLinePitch = 14;
 
@@ -32,11 +34,19 @@ constexpr HintPiece kHint[] = {
     {"   выход"_cp, 100, 14},
 };
 
-void ClearWindow() {
-  graph::Bar(22, 22, graph::GetMaxX() - 22, graph::GetMaxY() - 22);
+// As much of a page line as fits in the window in whole characters, so
+// that a long line never reaches the frame; the file keeps it whole.
+std::string_view VisiblePart(std::string_view line) {
+  const int width = graph::GetMaxX() - kWindowMargin - kLineX + 1;
+  return line.substr(0, static_cast<std::size_t>(width / graph::TextWidth(" ")));
 }
 
 }  // namespace
+
+void ClearMaterialWindow() {
+  graph::Bar(kWindowMargin, kWindowMargin, graph::GetMaxX() - kWindowMargin,
+             graph::GetMaxY() - kWindowMargin);
+}
 
 void DrawKeyHint(bool erase) {
   const int y = ScaleY(kHintY);
@@ -47,18 +57,18 @@ void DrawKeyHint(bool erase) {
 }
 
 void DrawMaterialPage(const MaterialPages& pages) {
-  ClearWindow();
+  ClearMaterialWindow();
   graph::SetColor(graph::Black);
   graph::SetTextJustify(graph::LeftText, graph::CenterText);
   for (int i = 0; i < MaterialPages::kLines; ++i)
-    graph::OutTextXY(kLineX, kFirstLineY + kLinePitch * i, pages.lines()[i]);
+    graph::OutTextXY(kLineX, kFirstLineY + kLinePitch * i, VisiblePart(pages.lines()[i]));
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
 }
 
 void crt_ppp() {
   const KeepColourAndFill keep;
   const bool line_scroll = edition().viewer_line_scroll;
-  ClearWindow();
+  ClearMaterialWindow();
   DrawKeyHint(false);
   MaterialPages pages("v0.dan");
   DrawMaterialPage(pages);

@@ -10,19 +10,27 @@ namespace tiva {
 namespace {
 using namespace rtl::literals;
 
+// The page's window: the rows above the key box, the screen's full width.
+constexpr int kPageColumns = 80, kPageRows = 22;
+
 constexpr std::string_view kBoxKeys =
     "│       PgDn - след.стр.       PgUp - пред.стр.         Esc - выход          │"_cp;
 
 void DrawPage(const MaterialPages& pages) {
   crt::ClrScr();
-  for (const std::string& line : pages.lines()) crt::WriteLn(line);
+  for (const std::string& line : pages.lines()) {
+    crt::Write(line);
+    // Writing a row's last column moves the cursor to the next row
+    // already; a line end after it would leave an empty row.
+    if (line.size() < kPageColumns) crt::WriteLn();
+  }
 }
 
 }  // namespace
 
 void crt_tiv(rtl::String& /*t0*/, mas& /*z0*/, mas1& /*s0*/, int16& NumProc) {
   DrawTextKeyBox(kBoxKeys);
-  crt::Window(1, 1, 80, 22);
+  crt::Window(1, 1, kPageColumns, kPageRows);
 
   MaterialPages pages("v0.dan");
   DrawPage(pages);

@@ -18,8 +18,13 @@ void crt_ppp();
 // the band's cyan take it away.
 void DrawKeyHint(bool erase);
 
+// The window inside the frame where crt_ppp shows the material, emptied
+// in the fill colour.
+void ClearMaterialWindow();
+
 class MaterialPages;
-// One page of crt_ppp: the window cleared and the page's 21 lines drawn.
+// One page of crt_ppp: the window cleared and the page's 21 lines drawn,
+// each as far as it fits in the window.
 void DrawMaterialPage(const MaterialPages& pages);
 
 // On the 80 × 25 text screen, with a box of key hints in the last three

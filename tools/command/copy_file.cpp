@@ -18,6 +18,8 @@ namespace command {
 namespace fs = std::filesystem;
 namespace {
 
+using namespace rtl::literals;
+
 // The reason a DOS path did not resolve, in the interpreter's words.
 std::string NotFound(std::string_view dos_path, int error) {
   if (dos_path.size() >= 2 && dos_path[1] == ':') {
@@ -25,27 +27,47 @@ std::string NotFound(std::string_view dos_path, int error) {
     const std::string setting = std::string("TIVA_DRIVE_") + drive;
     const char* mapped = std::getenv(setting.c_str());
     if (mapped == nullptr || *mapped == '\0')
-      return "Drive not found - " + std::string(dos_path) + " (drive " + drive +
-             ": is the folder named by " + setting + ", which is not set)";
+      return std::string("Диск не найден - "_cp) + std::string(dos_path) + " (" +
+             std::string("диск "_cp) + drive + ": - " + std::string("папка, которую называет "_cp) +
+             setting + std::string(", а она не задана)"_cp);
   }
-  return (error == 2 ? "File not found - " : "Path not found - ") + std::string(dos_path);
+  return std::string(error == 2 ? "Файл не найден - "_cp : "Путь не найден - "_cp) +
+         std::string(dos_path);
+}
+
+// The host's reason for a failed read or write: the usual ones in the
+// interpreter's words, any other as the host names it.
+std::string Reason(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return std::string("отказано в доступе"_cp);
+    case ENOSPC:
+    case EDQUOT:
+      return std::string("нет места на диске"_cp);
+    case EROFS:
+      return std::string("диск защищен от записи"_cp);
+    case EIO:
+      return std::string("ошибка ввода-вывода"_cp);
+    default:
+      return rtl::to_cp866(std::strerror(error));
+  }
 }
 
 std::string HostError(std::string_view what, const fs::path& path, int error) {
-  return std::string(what) + " " + rtl::to_cp866(path.string()) + ": " +
-         rtl::to_cp866(std::strerror(error));
+  return std::string(what) + " " + rtl::to_cp866(path.string()) + ": " + Reason(error);
 }
 
 // Copies `from` to a new temporary file beside `to` and renames it there.
 std::string CopyInto(const fs::path& from, const fs::path& to) {
   std::FILE* in = std::fopen(from.c_str(), "rb");
-  if (in == nullptr) return HostError("Cannot read", from, errno);
+  if (in == nullptr) return HostError("Ошибка чтения"_cp, from, errno);
   std::string temp = (to.parent_path() / ".tiva_command-XXXXXX").string();
   const int temp_fd = ::mkstemp(temp.data());
   if (temp_fd < 0) {
     const int error = errno;
     std::fclose(in);
-    return HostError("Cannot write in", to.parent_path(), error);
+    return HostError("Ошибка записи в каталог"_cp, to.parent_path(), error);
   }
   std::FILE* out = ::fdopen(temp_fd, "wb");
   if (out == nullptr) {
@@ -53,26 +75,26 @@ std::string CopyInto(const fs::path& from, const fs::path& to) {
     std::fclose(in);
     ::close(temp_fd);
     ::unlink(temp.c_str());
-    return HostError("Cannot write", to, error);
+    return HostError("Ошибка записи"_cp, to, error);
   }
   std::string failure;
   char block[65536];
   while (failure.empty()) {
     const std::size_t got = std::fread(block, 1, sizeof block, in);
     if (got == 0) {
-      if (std::ferror(in)) failure = HostError("Cannot read", from, errno);
+      if (std::ferror(in)) failure = HostError("Ошибка чтения"_cp, from, errno);
       break;
     }
-    if (std::fwrite(block, 1, got, out) != got) failure = HostError("Cannot write", to, errno);
+    if (std::fwrite(block, 1, got, out) != got) failure = HostError("Ошибка записи"_cp, to, errno);
   }
   std::fclose(in);
-  if (std::fclose(out) != 0 && failure.empty()) failure = HostError("Cannot write", to, errno);
+  if (std::fclose(out) != 0 && failure.empty()) failure = HostError("Ошибка записи"_cp, to, errno);
   // A new file gets the usual permissions, not the private ones of mkstemp.
   const mode_t mask = ::umask(0);
   ::umask(mask);
   ::chmod(temp.c_str(), 0666 & ~mask);
   if (failure.empty() && std::rename(temp.c_str(), to.c_str()) != 0)
-    failure = HostError("Cannot write", to, errno);
+    failure = HostError("Ошибка записи"_cp, to, errno);
   if (!failure.empty()) ::unlink(temp.c_str());
   return failure;
 }
@@ -84,7 +106,7 @@ CopyOutcome CopyFile(std::string_view source, std::string_view destination) {
   if (from.error != 0) return {false, NotFound(source, from.error)};
   std::error_code ec;
   if (fs::is_directory(from.host, ec))
-    return {false, std::string(source) + " is a directory; copy copies one file"};
+    return {false, std::string(source) + std::string(" - каталог; copy копирует один файл"_cp)};
 
   const std::string_view to_name = destination.empty() ? "." : destination;
   fs::path to;
@@ -102,7 +124,8 @@ CopyOutcome CopyFile(std::string_view source, std::string_view destination) {
     to = target.host;
   }
   if (fs::exists(to, ec) && fs::equivalent(from.host, to, ec))
-    return {false, "File cannot be copied onto itself - " + std::string(source)};
+    return {false,
+            std::string("Файл не может быть скопирован сам в себя - "_cp) + std::string(source)};
   std::string failure = CopyInto(from.host, to);
   return {failure.empty(), failure};
 }

@@ -1,7 +1,8 @@
 // tiva_command: the command interpreter stand-in. It understands one form,
 // "/C copy SOURCE [DESTINATION]", with DOS paths mapped as the platform
 // maps them, and answers with the messages of a DOS interpreter. Exit code
-// 0 when the file was copied, 1 otherwise.
+// 0 when the file was copied, 1 otherwise. It speaks Russian, as the DOS
+// of the classrooms did.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/strings.h"
 
 namespace {
+using namespace rtl::literals;
 
 void Say(const std::string& cp866_line) {
   const std::string text = rtl::to_utf8(cp866_line) + "\n";
@@ -18,7 +20,7 @@ void Say(const std::string& cp866_line) {
 }
 
 int Copied(int files) {
-  Say("        " + std::to_string(files) + " file(s) copied");
+  Say(std::string("Скопировано файлов: "_cp) + std::to_string(files));
   return files > 0 ? 0 : 1;
 }
 
@@ -28,19 +30,19 @@ int main(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(rtl::to_cp866(argv[i]));
   if (args.size() < 2 || rtl::UpCaseLatin(args[0]) != "/C") {
-    Say("tiva_command runs one command: /C copy SOURCE [DESTINATION]");
+    Say(std::string("tiva_command выполняет одну команду: /C copy ИСТОЧНИК [НАЗНАЧЕНИЕ]"_cp));
     return 1;
   }
   if (rtl::UpCaseLatin(args[1]) != "COPY") {
-    Say("Bad command or file name - " + args[1]);
+    Say(std::string("Неверная команда или имя файла - "_cp) + args[1]);
     return 1;
   }
   if (args.size() < 3) {
-    Say("Required parameter missing");
+    Say(std::string("Отсутствует обязательный параметр"_cp));
     return Copied(0);
   }
   if (args.size() > 4) {
-    Say("Too many parameters - " + args[4]);
+    Say(std::string("Слишком много параметров - "_cp) + args[4]);
     return Copied(0);
   }
   const auto outcome = command::CopyFile(args[2], args.size() == 4 ? args[3] : "");

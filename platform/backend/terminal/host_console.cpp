@@ -34,6 +34,7 @@ class HostConsoleDevice : public ConsoleDevice {
     rtl::AddExitHook([this] {
       output_->present();
       terminal_guard::Leave();
+      output_->ended();
     });
   }
 

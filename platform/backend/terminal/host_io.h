@@ -32,6 +32,8 @@ class HostOutput {
   virtual void screen_changed() {}
   // Brings the host up to date before the program waits.
   virtual void present() = 0;
+  // The program has ended and the terminal is itself again.
+  virtual void ended() {}
 };
 
 }  // namespace crt

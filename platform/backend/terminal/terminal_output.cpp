@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "backend/terminal/screen_glyph.h"
@@ -43,10 +44,24 @@ void TerminalOutput::start_picture() {
     width_ = size.ws_col;
     height_ = size.ws_row;
   }
+  if (!started_) note_if_cut();
   out_ += "\x1b[0m\x1b[H\x1b[2J";
   colours_ = -1;
   row_known_.fill(false);
   started_ = true;
+}
+
+void TerminalOutput::note_if_cut() const {
+  if (width_ >= kColumns && height_ >= kRows) return;
+  std::fprintf(
+      stderr,
+      "%s: the terminal has %d columns and %d lines; the %d x %d text screen is shown cut\n",
+      program_invocation_short_name, width_, height_, kColumns, kRows);
+  std::fflush(stderr);
+}
+
+void TerminalOutput::ended() {
+  if (started_) note_if_cut();
 }
 
 void TerminalOutput::set_colours(std::uint8_t attr) {

@@ -9,6 +9,11 @@
 // Nothing is drawn before the program first changes the screen; the
 // first drawing clears the terminal. At the end the colours are reset and
 // the cursor waits on the line below the picture.
+//
+// A terminal smaller than the screen shows only its top-left part. The
+// first drawing says so on standard error before it starts, and since
+// the picture covers that note, the end of the program says it again
+// when the terminal is still too small.
 
 #include <array>
 #include <string>
@@ -24,6 +29,7 @@ class TerminalOutput : public HostOutput {
   void text_written(std::string_view bytes) override;
   void screen_changed() override { present(); }
   void present() override;
+  void ended() override;
 
  private:
   using Row = std::array<Cell, kColumns>;
@@ -33,6 +39,7 @@ class TerminalOutput : public HostOutput {
   void draw_row(const TextScreen& screen, int y);
   void set_colours(std::uint8_t attr);
   void update_farewell(const TextScreen& screen);
+  void note_if_cut() const;
 
   int fd_;
   bool started_ = false;
