@@ -16,6 +16,20 @@ function(kit_add_subfolders folder)
   endforeach()
 endfunction()
 
+# kit_layer(TARGET LAYER FOLDER): gives TARGET a public include folder of
+# its own in the build tree that holds a single entry, LAYER (such as
+# "core" or "backend/sdl"), a link to FOLDER. A target's code includes the
+# headers of a layer as "LAYER/x.h"; it sees the layers it links and no
+# other folder of the repository, so an include that points up or sideways
+# fails to compile.
+function(kit_layer target layer folder)
+  set(root ${CMAKE_BINARY_DIR}/layers/${target})
+  get_filename_component(parent ${root}/${layer} DIRECTORY)
+  file(MAKE_DIRECTORY ${parent})
+  file(CREATE_LINK ${folder} ${root}/${layer} SYMBOLIC)
+  target_include_directories(${target} PUBLIC ${root})
+endfunction()
+
 # Every deliverable and tool lands in build/bin under its own name.
 set(KIT_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${KIT_BIN_DIR})

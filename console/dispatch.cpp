@@ -1,7 +1,7 @@
 // The dispatch loop's step: the number in NumProc names what runs next.
-// States 0, 1 and 2 first clear what their screen starts without (the
-// topic, the problem marks, the section marks); every other state runs
-// its screen directly.
+// The topic, problem and section menus first clear what their screen
+// starts without (the topic, the problem marks, the section marks); every
+// other screen runs directly.
 
 #include "console/console.h"
 #include "console/screens.h"
@@ -20,20 +20,20 @@ namespace {
 void NoScreen() {
   if (ReadConsoleKey() == 0) crt::ReadKey();
   Exit_on_F10();
-  state.NumProc = 0;
+  state.NumProc = kTopicsScreen;
 }
 
 }  // namespace
 
 void DispatchStep() {
   switch (state.NumProc) {
-    case 0:
+    case kTopicsScreen:
       state.t0 = "0";
       break;
-    case 1:
+    case kProblemsScreen:
       state.z0.fill(0);
       break;
-    case 2:
+    case kSectionsScreen:
       state.s0.fill(0);
       break;
     default:

@@ -2,6 +2,8 @@
 // the distribution mode (the same material for every computer, or
 // individual material) and the executor of the individual assignment (the
 // teacher by hand, or the program by the students' levels).
+// Where Enter on a button and Esc lead is the chooser's table:
+// Activate and StepBack in toolkit/chooser/transitions.cpp.
 
 #include "console/console.h"
 #include "console/menu_texts.h"

@@ -1,4 +1,6 @@
 // The topic menu: the nine built-in topics, or the list in "tema.lst".
+// Where Enter on a button and Esc lead is the chooser's table:
+// Activate and StepBack in toolkit/chooser/transitions.cpp.
 
 #include <algorithm>
 

@@ -5,6 +5,8 @@
 // move it without losing a half-typed entry. Enter sends every computer
 // its problems, Esc sends nothing; either way the output-mode menu comes
 // next. The cells' steps and bounds are screen pixels.
+// The screen sets the next one itself, below; the menus' transitions are
+// the chooser's table in toolkit/chooser/transitions.cpp.
 
 #include <string_view>
 
@@ -195,7 +197,7 @@ class NumberTable {
 };
 
 void EndScreen() {
-  state.NumProc = 3;
+  state.NumProc = kOutputModeScreen;
   SetWorkAreaFill();
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   EraseBandLine(ScreenCentreX(), ScaleY(12), kTitle);
@@ -208,7 +210,7 @@ void m15_tiv() {
   ClearWorkArea();
   if (!ReadProblemNames()) {
     Stop("Нет файла названий задач"_cp);
-    state.NumProc = 0;
+    state.NumProc = kTopicsScreen;
     return;
   }
   Menu(kTitle, kHint, 40, 280, 40, 60, 22, kProblems, 180, 50);

@@ -1,6 +1,8 @@
 // The entry of the student group's number, which names the group's files.
 // However it ends, the subgroup question comes next; Esc and Home in the
 // mouse edition keep the number the group had.
+// The screen sets the next one itself, below; the menus' transitions are
+// the chooser's table in toolkit/chooser/transitions.cpp.
 
 #include <cstdint>
 
@@ -42,7 +44,7 @@ bool TakeGroupField(std::string_view text) {
 
 void m16_tiv() {
   RunNumberEntry({"Задайте числом"_cp, "номер группы учащихся"_cp, TakeGroupLine, TakeGroupField});
-  state.NumProc = 17;
+  state.NumProc = kSubgroupFileScreen;
 }
 
 }  // namespace tiva

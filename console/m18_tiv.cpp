@@ -3,6 +3,8 @@
 // level, searched from a random start, and no problem goes to two
 // students. Students are served in the order of the group file; the first
 // failed send ends the run. The group's number names both files.
+// The screen sets the next one itself, below; the menus' transitions are
+// the chooser's table in toolkit/chooser/transitions.cpp.
 
 #include "console/screens.h"
 #include "core/cp866.h"
@@ -19,7 +21,6 @@ namespace tiva {
 namespace {
 using namespace rtl::literals;
 
-constexpr int kExecutorMenu = 13;
 // Number_PC keeps the computer of every student served in a run.
 constexpr int kMostServed = 24;
 
@@ -34,7 +35,7 @@ bool SitsAtComputer(const Scool_Ch& student) {
 // executor menu.
 void GiveUp(std::string_view message) {
   Stop(message);
-  state.NumProc = kExecutorMenu;
+  state.NumProc = kExecutorScreen;
 }
 
 // The levels of the topic's problems; false when the file cannot be used.
@@ -94,7 +95,7 @@ void m18_tiv() {
     ++state.TT;
     state.z0[state.Off_Smeh] = 0;
   }
-  state.NumProc = 3;
+  state.NumProc = kOutputModeScreen;
 }
 
 }  // namespace tiva

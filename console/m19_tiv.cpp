@@ -5,6 +5,8 @@
 // other. Enter writes the group file back and runs the individual send,
 // Esc leaves everything as it was; the output-mode menu comes next either
 // way. The table's places, steps and bounds are screen pixels.
+// The screen sets the next one itself, below; the menus' transitions are
+// the chooser's table in toolkit/chooser/transitions.cpp.
 
 #include <span>
 #include <string_view>
@@ -45,7 +47,6 @@ constexpr HintPiece kHint[] = {
 };
 constexpr std::string_view kHeader = "Ф. И. О. учащихся        Группа   Номер ПЭВМ     "_cp;
 
-constexpr int kExecutorMenu = 13;
 constexpr int kMostStudents = 20;
 constexpr unsigned kPanel = 9;
 constexpr int kRowStep = 16, kColumnStep = 47, kFirstNameY = 70, kNameX = 130;
@@ -265,7 +266,7 @@ void m19_tiv() {
       Stop(BadLevelMessage(state.Ima_File, group.bad_line));
     else
       Stop(state.Ima_File + ": больше 20 учащихся"_cp);
-    state.NumProc = kExecutorMenu;
+    state.NumProc = kExecutorScreen;
     return;
   }
 
@@ -281,7 +282,7 @@ void m19_tiv() {
 
   if (StudentTable(rows, CoordX15, CoordY15).run()) WriteAndSend(rows);
 
-  state.NumProc = 3;
+  state.NumProc = kOutputModeScreen;
   SetWorkAreaFill();
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
   EraseTitleAndHint();

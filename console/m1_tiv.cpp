@@ -1,4 +1,6 @@
 // The problem menu: the names of the chosen topic's problems, to be marked.
+// Where Enter on a button and Esc lead is the chooser's table:
+// Activate and StepBack in toolkit/chooser/transitions.cpp.
 
 #include <algorithm>
 
@@ -29,7 +31,7 @@ void m1_tiv() {
   f0.assign(state.File_Name);
   if (f0.try_reset() != 0) {
     Stop("Нет файла названий задач"_cp);
-    state.NumProc = 0;
+    state.NumProc = kTopicsScreen;
     return;
   }
   if (!running.topics_from_file) {

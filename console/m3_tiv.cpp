@@ -1,4 +1,6 @@
 // The output-mode menu: the screen, the printer or the network.
+// Where Enter on a button and Esc lead is the chooser's table:
+// Activate and StepBack in toolkit/chooser/transitions.cpp.
 
 #include "console/console.h"
 #include "console/menu_texts.h"

@@ -1,4 +1,7 @@
 // The entry of the first page number.
+// A number goes on to the section-titles question and Home to the topic
+// menu, below; Esc steps back as the chooser's table says (StepBack in
+// toolkit/chooser/transitions.cpp).
 
 #include <cstdint>
 
@@ -29,13 +32,13 @@ void m4_tiv() {
       {"Задайте числом номеp"_cp, "пеpвой нумеpуемой стpаницы"_cp, ToPageNumber, ToPageNumber});
   switch (end) {
     case EntryEnd::kNumber:
-      state.NumProc = 5;
+      state.NumProc = kSectionTitlesScreen;
       break;
     case EntryEnd::kHome:
-      state.NumProc = 0;
+      state.NumProc = kTopicsScreen;
       break;
     case EntryEnd::kEsc:
-      state.NumProc = StepBack(4);
+      state.NumProc = StepBack(kFirstPageNumberScreen);
       break;
   }
 }

@@ -1,6 +1,8 @@
-// States 6 and 7 of the dialogue: the chosen material assembled into
-// "v0.dan" in the current directory and shown on the screen or printed.
-// Either ends back on the output-mode menu with the selection kept.
+// The show and print steps of the dialogue: the chosen material assembled
+// into "v0.dan" in the current directory and shown on the screen or
+// printed. Either ends back on the output-mode menu with the selection
+// kept; the menus' transitions are the chooser's table in
+// toolkit/chooser/transitions.cpp.
 
 #include "console/console.h"
 #include "console/screens.h"
@@ -8,6 +10,7 @@
 #include "text/crt.h"
 #include "toolkit/edition.h"
 #include "toolkit/material/crt_prr.h"
+#include "toolkit/material/material_file.h"
 #include "toolkit/panel.h"
 #include "toolkit/pointer.h"
 #include "toolkit/printer/printers.h"
@@ -17,8 +20,6 @@
 namespace tiva {
 namespace {
 
-constexpr int kOutputMenu = 3;
-
 // The screen's frame, which every screen keeps, with an empty window.
 void DrawFrame() {
   DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
@@ -26,8 +27,8 @@ void DrawFrame() {
 
 // Assembles the material; false when that failed (and was reported).
 bool AssembleForOutput() {
-  crt_prr("v0.dan");
-  return state.NumProc != kOutputMenu;
+  crt_prr(kMaterialFile);
+  return state.NumProc != kOutputModeScreen;
 }
 
 // The two-colour adapters show and print the material on the text screen;

@@ -45,7 +45,7 @@ void DeclineWord(std::string& text, std::size_t last) {
     const char prev = before(1);
     for (const std::string_view vowel : {"е"_cp, "и"_cp, "у"_cp, "ы"_cp, "ю"_cp})
       if (prev == Cp(vowel)) {
-        text.insert(last + 1, "у"_cp);
+        text.insert(last + 1, 1, Cp("у"_cp));
         break;
       }
   }

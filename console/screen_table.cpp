@@ -1,25 +1,18 @@
 #include "console/screens.h"
+#include "toolkit/screen_numbers.h"
 
 namespace tiva {
 
 const std::map<int, ScreenProc>& ScreenTable() {
   static const std::map<int, ScreenProc> table = {
-      {0, m0_tiv},        // topics
-      {1, m1_tiv},        // problems
-      {2, m2_tiv},        // sections
-      {3, m3_tiv},        // output mode
-      {4, m4_tiv},        // first page number
-      {5, m5_tiv},        // section titles?
-      {6, ShowOnScreen},  // show
-      {7, PrintOut},      // print
-      {8, m40_tiv},       // number the pages?
-      {12, m12_tiv},      // distribution mode
-      {13, m13_tiv},      // executor
-      {15, m15_tiv},      // computer numbers
-      {16, m16_tiv},      // group number
-      {17, m17_tiv},      // subgroup file?
-      {18, m18_tiv},      // individual send
-      {19, m19_tiv},      // student table
+      {kTopicsScreen, m0_tiv},          {kProblemsScreen, m1_tiv},
+      {kSectionsScreen, m2_tiv},        {kOutputModeScreen, m3_tiv},
+      {kFirstPageNumberScreen, m4_tiv}, {kSectionTitlesScreen, m5_tiv},
+      {kShowScreen, ShowOnScreen},      {kPrintScreen, PrintOut},
+      {kNumberPagesScreen, m40_tiv},    {kDistributionModeScreen, m12_tiv},
+      {kExecutorScreen, m13_tiv},       {kComputerNumbersScreen, m15_tiv},
+      {kGroupNumberScreen, m16_tiv},    {kSubgroupFileScreen, m17_tiv},
+      {kIndividualSendScreen, m18_tiv}, {kStudentTableScreen, m19_tiv},
   };
   return table;
 }

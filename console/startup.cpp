@@ -64,10 +64,10 @@ int RunConsole(const Edition& running) {
     state.Number_PC[state.T] = "  ";
     state.Level2_Sloj[state.T] = 0;
   }
-  state.NumProc = 0;
+  state.NumProc = kTopicsScreen;
   do {
     DispatchStep();
-  } while (state.NumProc != 10);
+  } while (state.NumProc != kDialogueEnd);
   graph::CloseGraph();
   return 0;
 }

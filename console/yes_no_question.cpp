@@ -1,3 +1,7 @@
+// The yes-or-no questions: whether to number the pages and whether to
+// insert the section titles. Where Enter on a button and Esc lead is the
+// chooser's table: Activate and StepBack in toolkit/chooser/transitions.cpp.
+
 #include "console/yes_no_question.h"
 
 #include "console/console.h"

@@ -9,20 +9,21 @@
 
 #include "core/cp866.h"
 #include "student/student.h"
+#include "toolkit/material/material_file.h"
 
 namespace student {
 namespace {
 using namespace rtl::literals;
 
 constexpr std::string_view kCopy = " /C copy ";
-constexpr std::string_view kMaterial = "\\v0.dan";
 constexpr std::size_t kTailChars = 79;
-constexpr std::size_t kPathChars = kTailChars - kCopy.size() - kMaterial.size();
+// After the path: a backslash and the material file's name.
+constexpr std::size_t kPathChars = kTailChars - kCopy.size() - 1 - tiva::kMaterialFile.size();
 
 }  // namespace
 
 std::string CommandTail(std::string_view path) {
-  return std::string(kCopy).append(path).append(kMaterial);
+  return std::string(kCopy).append(path).append("\\").append(tiva::kMaterialFile);
 }
 
 std::string PathProblem(std::string_view path) {

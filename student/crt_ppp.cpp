@@ -8,6 +8,7 @@
 #include "student/student.h"
 #include "text/crt.h"
 #include "text/keyboard.h"
+#include "toolkit/material/material_file.h"
 #include "toolkit/panel.h"
 #include "toolkit/viewer/material_pages.h"
 #include "toolkit/viewer/viewers.h"
@@ -39,7 +40,7 @@ void ShowPages(tiva::MaterialPages& pages) {
 void crt_ppp() {
   do {
     if (!FetchMaterial()) break;
-    tiva::MaterialPages pages("v0.dan");
+    tiva::MaterialPages pages(tiva::kMaterialFile);
     tiva::DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
     tiva::ClearMaterialWindow();
     tiva::DrawKeyHint(false);

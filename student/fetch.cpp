@@ -18,6 +18,7 @@
 #include "text/console_io.h"
 #include "text/crt.h"
 #include "text/keyboard.h"
+#include "toolkit/material/material_file.h"
 
 namespace student {
 namespace {
@@ -27,7 +28,7 @@ constexpr unsigned kRetryMs = 1000;
 constexpr unsigned kPollMs = 10;
 
 bool LocalMaterialOpens() {
-  dos::TextFile f4("v0.dan");
+  dos::TextFile f4(tiva::kMaterialFile);
   if (f4.try_reset() != 0) return false;
   f4.close();
   return true;

@@ -19,6 +19,7 @@
 #include "core/short_string.h"
 #include "dos/text_file.h"
 #include "toolkit/controls.h"
+#include "toolkit/screen_numbers.h"
 
 namespace tiva {
 
@@ -45,7 +46,8 @@ using Captions = rtl::Array<rtl::ShortString<30>, 1, 25>;
 
 struct ConsoleState {
   // --- The dialogue ---
-  int16 NumProc = 0;         // the screen that runs next
+  // The screen that runs next: one of toolkit/screen_numbers.h.
+  int16 NumProc = kTopicsScreen;
   bool Quit = false;         // ends the chooser loop
   bool QuitStar = false;     // the last key wait ran the screen saver
   std::int32_t OldTime = 0;  // start, in seconds since midnight, of the current key wait

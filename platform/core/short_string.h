@@ -26,7 +26,9 @@ class ShortString {
   ShortString(const ShortString<M>& other) : ShortString(other.view()) {}
 
   ShortString& operator=(std::string_view text) {
-    text_.assign(text.substr(0, N));
+    // Built apart and moved in: safe when `text` views this string, and
+    // clear of GCC 12's false -Wrestrict in std::string::assign.
+    text_ = std::string(text.substr(0, N));
     return *this;
   }
   ShortString& operator=(const std::string& text) { return *this = std::string_view(text); }

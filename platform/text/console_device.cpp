@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "backend/headless/headless_screen.h"
-#include "backend/terminal/host_console.h"
 #include "core/runtime_error.h"
 #include "dos/exec.h"
 #include "text/console_io.h"
@@ -17,13 +15,13 @@ const bool kProgramOutputOnScreen =
     (dos::SetProgramOutput([](std::string_view text) { WriteToScreen(text); }), true);
 
 ConsoleDevice*& Current() {
-  static ConsoleDevice* current = nullptr;  // nullptr: the host's console
+  static ConsoleDevice* current = nullptr;  // nullptr: the start device
   return current;
 }
 
-// Whether the host's console was ever used. Until then the terminal is
-// left alone entirely (no raw mode, no drawing).
-bool& HostUsed() {
+// Whether the start device was ever used. Until then the terminal is left
+// alone entirely (no raw mode, no drawing).
+bool& StartUsed() {
   static bool used = false;
   return used;
 }
@@ -32,18 +30,15 @@ bool& HostUsed() {
 
 ConsoleDevice& Device() {
   if (ConsoleDevice* current = Current()) return *current;
-  // With TIVA_DISPLAY=headless the headless screen stands in for the host's.
-  static ConsoleDevice* const headless = backend::ChosenHeadlessScreen();
-  if (headless != nullptr) return *headless;
-  HostUsed() = true;
-  return HostConsole();
+  StartUsed() = true;
+  return StartDevice();
 }
 
 ConsoleDevice* SetDevice(ConsoleDevice* device) {
   ConsoleDevice* previous = Current();
   Current() = device;
-  // Back on the terminal, it shows the screen as the program left it.
-  if (device == nullptr && previous != nullptr && HostUsed()) HostConsole().screen_changed();
+  // Back on the start device, it shows the screen as the program left it.
+  if (device == nullptr && previous != nullptr && StartUsed()) StartDevice().screen_changed();
   return previous;
 }
 

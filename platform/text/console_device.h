@@ -44,11 +44,17 @@ class ConsoleDevice {
   virtual void idle(int ms) = 0;
 };
 
-// The current device; at start the terminal (or pipe) device.
+// The current device; at start the start device.
 ConsoleDevice& Device();
 // Makes `device` current (the window while graphics is started) and
-// returns the one that was; nullptr restores the terminal device.
+// returns the one that was; nullptr restores the start device.
 ConsoleDevice* SetDevice(ConsoleDevice* device);
+
+// The device a program starts on and is back on when no other is current:
+// the terminal (or pipes), or the headless screen when the settings choose
+// it. The backend supplies it; it is asked for only when first needed, so
+// that a program that never uses the screen leaves the terminal alone.
+ConsoleDevice& StartDevice();
 
 // What a wait does when the device reports that input has ended.
 [[noreturn]] void InputEnded();

@@ -1,13 +1,12 @@
 #include "text/sound.h"
 
-#include "backend/sdl/sdl_tone.h"
 #include "text/crt.h"
 
 namespace crt {
 namespace {
 
 ToneOutput*& Tones() {
-  static ToneOutput* output = backend::HostToneOutput();
+  static ToneOutput* output = StartToneOutput();
   return output;
 }
 

@@ -13,4 +13,8 @@ class ToneOutput {
 
 void SetToneOutput(ToneOutput* output);
 
+// The tone output Sound and NoSound start with, supplied by the backend:
+// the host's sound, or nullptr where tones stay silent.
+ToneOutput* StartToneOutput();
+
 }  // namespace crt

@@ -169,7 +169,9 @@ TEST_P(StudentTable, AGroupFileItCannotShowGoesBackToTheExecutor) {
       put("a1.dif", group);
     run();
     EXPECT_EQ(state.NumProc, 13);
-    if (!group.empty()) EXPECT_EQ(get("a1.dif"), group);
+    if (!group.empty()) {
+      EXPECT_EQ(get("a1.dif"), group);
+    }
   }
 }
 

@@ -15,9 +15,6 @@ namespace {
 constexpr int kTitleY = 12, kHintY = 339;
 constexpr unsigned kBand = 3;  // the frame's cyan, where the title and hint lines stand
 
-// The screen of the computer numbers shows its buttons and reads its own keys.
-constexpr int kComputerScreen = 15;
-
 }  // namespace
 
 void Menu(std::string_view Up_Name, std::string_view Down_Name, int LX1, int RX1, int LX2, int RX2,
@@ -42,10 +39,12 @@ void Menu(std::string_view Up_Name, std::string_view Down_Name, int LX1, int RX1
     Our.Y1 = r.Y1;
     Our.X2 = r.X2;
     Our.Y2 = r.Y2;
-    Our.Message = (state.NumProc == 0 ? state.NameOfTema[i] : state.NameOfArrow[i]).view();
+    Our.Message =
+        (state.NumProc == kTopicsScreen ? state.NameOfTema[i] : state.NameOfArrow[i]).view();
     Our.Show();
   }
-  if (state.NumProc == kComputerScreen) return;
+  // The screen of the computer numbers shows its buttons and reads its own keys.
+  if (state.NumProc == kComputerNumbersScreen) return;
 
   if (running.mouse) {
     MouseMove(100, 100);

@@ -8,11 +8,13 @@ namespace {
 constexpr int kDesignWidth = 640, kDesignHeight = 350;
 
 bool InRow(int NumProc) {
-  return NumProc == 5 || NumProc == 8 || NumProc == 17;
+  return NumProc == kSectionTitlesScreen || NumProc == kNumberPagesScreen ||
+         NumProc == kSubgroupFileScreen;
 }
 
 bool HasLongList(int NumProc) {
-  return NumProc == 0 || NumProc == 1 || NumProc == 15;
+  return NumProc == kTopicsScreen || NumProc == kProblemsScreen ||
+         NumProc == kComputerNumbersScreen;
 }
 
 }  // namespace
@@ -32,7 +34,7 @@ MenuLayout LayOutMenu(int NumProc, const MenuPlacement& p, const Edition& editio
   int second_column = 0;
   if (edition.balanced_columns) {
     if (HasLongList(NumProc) && p.NButt > 12) second_column = p.NButt / 2 + 1;
-  } else if (NumProc == 1 || NumProc == 15) {
+  } else if (NumProc == kProblemsScreen || NumProc == kComputerNumbersScreen) {
     second_column = 13;
   }
   const int second_x1 = edition.balanced_columns ? 359 : 360;

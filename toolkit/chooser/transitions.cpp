@@ -8,11 +8,11 @@ namespace tiva {
 
 int StepBack(int NumProc) {
   switch (NumProc) {
-    case 5:
-      return 8;
-    case 8:
-    case 12:
-      return 3;
+    case kSectionTitlesScreen:
+      return kNumberPagesScreen;
+    case kNumberPagesScreen:
+    case kDistributionModeScreen:
+      return kOutputModeScreen;
     default:
       return NumProc - 1;
   }
@@ -21,41 +21,41 @@ int StepBack(int NumProc) {
 void Activate(int K) {
   int16& NumProc = state.NumProc;
   switch (NumProc) {
-    case 0:
+    case kTopicsScreen:
       state.NumOfTema = K;
       state.t0 = Edition::Limit(rtl::Str(K), edition().t0_chars);
-      NumProc = 1;
+      NumProc = kProblemsScreen;
       break;
-    case 1:
-      NumProc = 2;
+    case kProblemsScreen:
+      NumProc = kSectionsScreen;
       break;
-    case 2:
-      NumProc = 3;
+    case kSectionsScreen:
+      NumProc = kOutputModeScreen;
       break;
-    case 3:
-      if (K == 1) NumProc = 6;
-      if (K == 2) NumProc = 8;
-      if (K == 3) NumProc = 12;
+    case kOutputModeScreen:
+      if (K == 1) NumProc = kShowScreen;
+      if (K == 2) NumProc = kNumberPagesScreen;
+      if (K == 3) NumProc = kDistributionModeScreen;
       break;
-    case 8:
+    case kNumberPagesScreen:
       state.NumListOn = K == 1 ? 0 : 1;
-      NumProc = K == 1 ? 4 : 5;
+      NumProc = K == 1 ? kFirstPageNumberScreen : kSectionTitlesScreen;
       break;
-    case 5:
+    case kSectionTitlesScreen:
       state.PunktOn = K == 1 ? 1 : 2;
-      NumProc = 7;
+      NumProc = kPrintScreen;
       break;
-    case 12:
+    case kDistributionModeScreen:
       if (K == 1)
         SendSameToAll();
       else
-        NumProc = 13;
+        NumProc = kExecutorScreen;
       break;
-    case 13:
-      NumProc = K == 1 ? 15 : 16;
+    case kExecutorScreen:
+      NumProc = K == 1 ? kComputerNumbersScreen : kGroupNumberScreen;
       break;
-    case 17:
-      NumProc = K == 1 ? 19 : 18;
+    case kSubgroupFileScreen:
+      NumProc = K == 1 ? kStudentTableScreen : kIndividualSendScreen;
       break;
     default:
       break;

@@ -4,10 +4,11 @@
 
 namespace tiva {
 
-// Esc: from the section-titles question (5) back to the page-numbering
-// question (8); from that question and from the distribution mode (12) to
-// the output-mode menu (3); from any other screen to the one before it.
-// The topic menu gives −1, where the chooser asks whether to leave.
+// Esc: from the section-titles question back to the page-numbering
+// question; from that question and from the distribution mode to the
+// output-mode menu; from any other screen to the one numbered before it.
+// The topic menu gives kBeforeTopics, where the chooser asks whether to
+// leave.
 int StepBack(int NumProc);
 
 // Enter on button K of the screen in NumProc: records the choice (topic,

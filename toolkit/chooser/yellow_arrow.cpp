@@ -62,7 +62,7 @@ void ActOnExtendedKey(unsigned char code, int step) {
       Exit_on_F10();
       break;
     case crt::key::kHome:
-      state.NumProc = 0;
+      state.NumProc = kTopicsScreen;
       state.Quit = true;
       break;
     case crt::key::kUp:
@@ -99,24 +99,24 @@ void Yellow_Arrow(int Interval2, int IFor, Button& Our, std::vector<std::uint8_t
     }
 
     if (key == crt::key::kEnter) {
-      if (enter_marks && state.NumProc == 1 && problem_toggles > 0) {
-        state.NumProc = 2;
+      if (enter_marks && state.NumProc == kProblemsScreen && problem_toggles > 0) {
+        state.NumProc = kSectionsScreen;
         state.Quit = true;
         continue;
       }
       for (int K = 1; K <= IFor; ++K) {
         if (!TipInside(state.Coord[K])) continue;
         TakeRect(Our, state.Coord[K]);
-        if (enter_marks && state.NumProc == 1) state.z0[K] = 1;
-        if (enter_marks && state.NumProc == 2) state.s0[K] = 1;
+        if (enter_marks && state.NumProc == kProblemsScreen) state.z0[K] = 1;
+        if (enter_marks && state.NumProc == kSectionsScreen) state.s0[K] = 1;
         Activate(K);
         state.Quit = true;
       }
     } else if (key == crt::key::kEsc) {
       state.NumProc = StepBack(state.NumProc);
-      if (state.NumProc == -1) {
+      if (state.NumProc == kBeforeTopics) {
         Exit_on_F10();
-        state.NumProc = 0;
+        state.NumProc = kTopicsScreen;
       } else {
         state.Quit = true;
       }
@@ -125,10 +125,10 @@ void Yellow_Arrow(int Interval2, int IFor, Button& Our, std::vector<std::uint8_t
       for (int K = 1; K <= IFor; ++K) {
         if (!TipInside(state.Coord[K])) continue;
         TakeRect(Our, state.Coord[K]);
-        if (state.NumProc == 1) {
+        if (state.NumProc == kProblemsScreen) {
           ToggleMark(Our, K, state.z0[K]);
           ++problem_toggles;
-        } else if (state.NumProc == 2) {
+        } else if (state.NumProc == kSectionsScreen) {
           ToggleMark(Our, K, state.s0[K]);
         }
       }

@@ -9,7 +9,7 @@ namespace tiva {
 
 // PathFinder := PathInst + computer_part + "\v0.dan", and the current
 // selection assembled there. False when that failed: the failure has been
-// shown and NumProc is 3, and the caller sends nothing more.
+// shown and NumProc is kOutputModeScreen, and the caller sends nothing more.
 bool SendStep(std::string_view computer_part);
 
 }  // namespace tiva

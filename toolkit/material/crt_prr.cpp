@@ -11,7 +11,7 @@ void crt_prr(std::string_view PathFind) {
       AssembleMaterial({state.t0.view(), state.z0, state.s0, state.PunktOn}, PathFind);
   if (result == Assembly::kWritten) return;
   Stop(AssemblyFailureText(result));
-  state.NumProc = 3;
+  state.NumProc = kOutputModeScreen;
 }
 
 }  // namespace tiva

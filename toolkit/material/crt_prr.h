@@ -8,7 +8,8 @@ namespace tiva {
 
 // Builds the material file at PathFind from the bank of topic t0 with the
 // marks z0 and s0 and the heading switch PunktOn. A failure is shown in
-// the message box and sets NumProc to 3; on success NumProc is unchanged.
+// the message box and sets NumProc to kOutputModeScreen; on success
+// NumProc is unchanged.
 void crt_prr(std::string_view PathFind);
 
 }  // namespace tiva

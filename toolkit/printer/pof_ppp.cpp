@@ -4,6 +4,7 @@
 #include "toolkit/bolt.h"
 #include "toolkit/design_space.h"
 #include "toolkit/key_wait.h"
+#include "toolkit/material/material_file.h"
 #include "toolkit/printer/printed_sheet.h"
 #include "toolkit/printer/printers.h"
 #include "toolkit/rendering.h"
@@ -45,7 +46,7 @@ void pof_ppp() {
   DrawHint(false);
 
   dos::TextFile& material = files.f4;
-  material.assign("v0.dan");
+  material.assign(kMaterialFile);
   material.reset();
   ClearWindow();
   state.Print = 0;
@@ -65,7 +66,7 @@ void pof_ppp() {
   ClearWindow();
   material.close();
   state.PunktOn = 0;
-  state.NumProc = 3;
+  state.NumProc = kOutputModeScreen;
   state.ch1 = '0';
   DrawHint(true);
 }

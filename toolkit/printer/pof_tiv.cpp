@@ -2,6 +2,7 @@
 #include "text/console_io.h"
 #include "text/crt.h"
 #include "text/keyboard.h"
+#include "toolkit/material/material_file.h"
 #include "toolkit/printer/printed_sheet.h"
 #include "toolkit/printer/printers.h"
 #include "toolkit/text_key_box.h"
@@ -33,7 +34,7 @@ void DrawKeyBox() {
 
 void pof_tiv(rtl::String& /*t0*/, mas& /*z0*/, mas1& /*s0*/, int16& NumProc, int16& Num_Of_List) {
   dos::TextFile& material = files.f4;
-  material.assign("v0.dan");
+  material.assign(kMaterialFile);
   material.reset();
   AskForThePrinter();
   DrawKeyBox();
@@ -60,7 +61,7 @@ void pof_tiv(rtl::String& /*t0*/, mas& /*z0*/, mas1& /*s0*/, int16& NumProc, int
   material.close();
   crt::Window(1, 1, 80, 25);
   crt::ClrScr();
-  NumProc = 3;
+  NumProc = kOutputModeScreen;
   state.ch1 = '0';
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The printers of the material file "v0.dan": sheet by sheet, the teacher
 // inserting each sheet and pressing Enter to print it or Esc to stop.
-// Both end with NumProc = 3, back to the output-mode menu, and leave
+// Both end with NumProc = kOutputModeScreen, back to that menu, and leave
 // Num_Of_List at the number of the sheet after the last one printed.
 
 #include "core/short_string.h"

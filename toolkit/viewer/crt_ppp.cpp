@@ -6,6 +6,7 @@
 #include "toolkit/design_space.h"
 #include "toolkit/edition.h"
 #include "toolkit/key_wait.h"
+#include "toolkit/material/material_file.h"
 #include "toolkit/rendering.h"
 #include "toolkit/viewer/material_pages.h"
 #include "toolkit/viewer/viewers.h"
@@ -70,7 +71,7 @@ void crt_ppp() {
   const bool line_scroll = edition().viewer_line_scroll;
   ClearMaterialWindow();
   DrawKeyHint(false);
-  MaterialPages pages("v0.dan");
+  MaterialPages pages(kMaterialFile);
   DrawMaterialPage(pages);
   for (;;) {
     const unsigned char key = ReadConsoleKey();
@@ -97,7 +98,7 @@ void crt_ppp() {
     DrawMaterialPage(pages);
   }
   pages.close();
-  state.NumProc = 3;
+  state.NumProc = kOutputModeScreen;
   state.ch1 = '0';
   DrawKeyHint(true);
 }

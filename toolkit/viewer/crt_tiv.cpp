@@ -2,6 +2,7 @@
 #include "text/console_io.h"
 #include "text/crt.h"
 #include "text/keyboard.h"
+#include "toolkit/material/material_file.h"
 #include "toolkit/text_key_box.h"
 #include "toolkit/viewer/material_pages.h"
 #include "toolkit/viewer/viewers.h"
@@ -32,7 +33,7 @@ void crt_tiv(rtl::String& /*t0*/, mas& /*z0*/, mas1& /*s0*/, int16& NumProc) {
   DrawTextKeyBox(kBoxKeys);
   crt::Window(1, 1, kPageColumns, kPageRows);
 
-  MaterialPages pages("v0.dan");
+  MaterialPages pages(kMaterialFile);
   DrawPage(pages);
   for (;;) {
     // Every key but Esc is taken as the start of an extended key.
@@ -48,7 +49,7 @@ void crt_tiv(rtl::String& /*t0*/, mas& /*z0*/, mas1& /*s0*/, int16& NumProc) {
     if (code == crt::key::kEsc) break;
   }
   pages.close();
-  NumProc = 3;
+  NumProc = kOutputModeScreen;
   state.ch1 = '0';
   crt::Window(1, 1, 80, 25);
   crt::ClrScr();

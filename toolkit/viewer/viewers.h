@@ -1,7 +1,7 @@
 #pragma once
 // The material viewers: the material file "v0.dan" of the current
 // directory, 21 lines a page, PgDn and PgUp page forward and back, Esc
-// ends with NumProc = 3 (back to the output-mode menu).
+// ends with NumProc = kOutputModeScreen (back to the output-mode menu).
 
 #include "core/short_string.h"
 #include "toolkit/state.h"

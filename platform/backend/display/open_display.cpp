@@ -3,7 +3,7 @@
 
 #include "backend/headless/headless_display.h"
 #include "backend/headless/headless_screen.h"
-#include "backend/sdl/window.h"
+#include "backend/sdl/sdl_host.h"
 #include "dos/environment.h"
 #include "gfx/display.h"
 
@@ -18,7 +18,7 @@ std::unique_ptr<Display> OpenDisplay(Screen& screen) {
   if (backend::HeadlessScreen* headless = backend::ChosenHeadlessScreen())
     return std::make_unique<backend::HeadlessDisplay>(*headless, screen);
   if (!DisplayAvailable()) return nullptr;
-  return backend::Window::Open(screen);
+  return backend::OpenWindow(screen);
 }
 
 }  // namespace gfx

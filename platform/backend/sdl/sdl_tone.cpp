@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "backend/headless/headless_screen.h"
-
 namespace backend {
 namespace {
 
@@ -88,17 +86,6 @@ void SdlTone::tone(unsigned hz) {
 void SdlTone::silence() {
   hz_ = 0;
   if (device_) SDL_PauseAudioDevice(device_, 1);
-}
-
-}  // namespace backend
-
-namespace backend {
-
-crt::ToneOutput* HostToneOutput() {
-  if (ChosenHeadlessScreen()) return nullptr;
-  // Never destroyed: a tone may still sound while the program ends.
-  static SdlTone* const tone = new SdlTone;
-  return tone;
 }
 
 }  // namespace backend

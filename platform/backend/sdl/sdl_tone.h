@@ -28,8 +28,4 @@ class SdlTone final : public crt::ToneOutput {
   double phase_ = 0;  // in periods, used by the audio thread only
 };
 
-// The tone output Sound and NoSound start with: the host's sound, or
-// nullptr on the headless screen, which stays silent.
-crt::ToneOutput* HostToneOutput();
-
 }  // namespace backend
