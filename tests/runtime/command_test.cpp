@@ -72,8 +72,8 @@ TEST_F(CommandTest, FailuresNameTheFile) {
       {{"F:\\PC04\\v0.dan"}, "Path not found - F:\\PC04\\v0.dan\n"},
       {{"F:\\PC03\\v1.dan"}, "File not found - F:\\PC03\\v1.dan\n"},
       {{"G:\\PC03\\v0.dan"},
-       "Drive not found - G:\\PC03\\v0.dan (drive G: is the folder named by "
-       "TIVA_DRIVE_G, which is not set)\n"},
+       "Drive not found - G:\\PC03\\v0.dan (no folder is set for drive G: by "
+       "TIVA_DRIVE_G or in drives.conf)\n"},
       {{"\\v0.dan"}, "Path not found - \\v0.dan\n"},  // drive C: is not mapped
       {{"F:\\PC03"}, "F:\\PC03 is a directory; copy copies one file\n"},
       {{"F:\\PC03\\v0.dan", "nodir\\x.dan"}, "Path not found - nodir\\x.dan\n"},

@@ -6,13 +6,13 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "core/cp866.h"
 #include "dos/dos_path.h"
+#include "dos/drive_settings.h"
 
 namespace command {
 namespace fs = std::filesystem;
@@ -22,11 +22,10 @@ namespace {
 std::string NotFound(std::string_view dos_path, int error) {
   if (dos_path.size() >= 2 && dos_path[1] == ':') {
     const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0])));
-    const std::string setting = std::string("TIVA_DRIVE_") + drive;
-    const char* mapped = std::getenv(setting.c_str());
-    if (mapped == nullptr || *mapped == '\0')
-      return "Drive not found - " + std::string(dos_path) + " (drive " + drive +
-             ": is the folder named by " + setting + ", which is not set)";
+    if (!dos::DriveFolder(drive))
+      return "Drive not found - " + std::string(dos_path) + " (no folder is set for drive " +
+             drive + ": by " + dos::DriveVariable(drive) + " or in " +
+             std::string(dos::kDrivesFile) + ")";
   }
   return (error == 2 ? "File not found - " : "Path not found - ") + std::string(dos_path);
 }
