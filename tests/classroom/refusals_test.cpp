@@ -97,6 +97,19 @@ TEST_F(Refusals, UnreadableSettingsOrRecordChangeNothing) {
       << ran.err;
   Write(drives, sound);
 
+  const fs::path config = home_.path() / "room/tiva.cfg";
+  const std::string settings = Read(config);
+  for (const char* path : {"PATH=F:\\..\\PC00", "PATH=F:\\\\ETC\\PC00", "PATH=\\CLASS\\PC00"}) {
+    Write(config, settings + path + "\r\n");
+    ran = refused({"teacher", "room", "--computers", "5"});
+    EXPECT_EQ(ran.exit_code, 2) << path;
+    EXPECT_NE(
+        ran.err.find(config.string() + ": " + path + " is not a drive and computer 00's folder"),
+        std::string::npos)
+        << ran.err;
+  }
+  Write(config, settings);
+
   const fs::path record = home_.path() / "room/.tiva-classroom";
   Write(record, Read(record) + "garbage\n");
   ran = refused({"teacher", "room", "--computers", "5"});

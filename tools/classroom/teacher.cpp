@@ -91,6 +91,8 @@ std::optional<ComputersPath> ParsePath(std::string value) {
     std::string folder = rest.substr(0, last);
     std::replace(folder.begin(), folder.end(), '\\', '/');
     path.folder = rtl::to_utf8(folder);
+    // Only folders inside the classroom: none from the root, none upwards.
+    if (path.folder.has_root_path()) return std::nullopt;
     for (const auto& part : path.folder)
       if (part == "." || part == ".." || part.empty()) return std::nullopt;
   }
@@ -104,9 +106,10 @@ std::vector<std::string> FoldersBeyond(const fs::path& folder, const std::string
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename();
-    if (!it->is_directory() || !name.starts_with(prefix)) continue;
+    if (!it->is_directory(ec) || !name.starts_with(prefix)) continue;
     const std::string number = name.substr(prefix.size());
-    if (number.size() >= 2 && number.find_first_not_of("0123456789") == std::string::npos &&
+    if (number.size() >= 2 && number.size() <= 4 &&
+        number.find_first_not_of("0123456789") == std::string::npos &&
         std::stoi(number) >= computers)
       beyond.push_back(name);
   }
