@@ -25,11 +25,25 @@ class Installed : public testing::Test {
     fs::rename(scratch_.path() / "staged", kit_);
     fs::create_directories(home_);
   }
-  // Runs an installed program as a user whose PATH has the kit alone.
+  // Runs an installed program as a user whose PATH has the kit alone. The
+  // sources and the build are hidden behind an empty folder where the
+  // machine lets the test do so (as root, in a mount namespace of its own).
   kit_test::Ran run(const std::string& program, const std::vector<std::string>& args,
                     std::vector<std::pair<std::string, std::string>> env = {}) {
     env.emplace_back("PATH", (kit_ / "bin").string() + ":/usr/bin:/bin");
-    return RunClassroom(args, home_, env, (kit_ / "bin" / program).string());
+    const std::string path = (kit_ / "bin" / program).string();
+    if (!CanHideTheBuild()) return RunClassroom(args, home_, env, path);
+    std::vector<std::string> hidden = {"--mount", "/bin/sh", "-c", kHide, KIT_SOURCE_DIR, path};
+    hidden.insert(hidden.end(), args.begin(), args.end());
+    return RunClassroom(hidden, home_, env, "/usr/bin/unshare");
+  }
+  static constexpr const char* kHide = R"(mount -t tmpfs none "$0" && exec "$@")";
+  static bool CanHideTheBuild() {
+    static const bool can =
+        kit_test::RunProgram("/usr/bin/unshare", {"--mount", "/bin/sh", "-c", kHide, KIT_SOURCE_DIR,
+                                                  "/bin/sh", "-c", "test ! -e \"$0\"", KIT_BIN_DIR})
+            .exit_code == 0;
+    return can;
   }
   kit_test::ScratchDir scratch_;
   const fs::path kit_ = scratch_.path() / "moved";
