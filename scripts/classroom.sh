@@ -1,57 +1,33 @@
 #!/usr/bin/env bash
-# Lays out (or refreshes) the demo classroom in the folder given, which the
-# programs reach as drive F: (TIVA_DRIVE_F, exported by start.sh):
-#   a1.kat ... a9.txt   the problem bank, built from data/bank
-#   tiva.cfg            the console's settings; PATH=F:\CLASS\PC00
-#   tema.lst, tiva.hlp  the topic list and help pages of tiva_m
-#   a1.dif, a1.sl       student group 1 and the levels of a topic's problems
-#   CLASS/PCnn/         the directory of student computer nn, where the
-#                       console writes its material file
-#   students/pcnn/      the working directory of tiva_usr on computer nn,
-#                       with tiva_usr.cfg pointing at F:\CLASS\PCnn
-#   samples/NAME/       each sample program's demo input files
-# The sources in data/classroom are UTF-8; the classroom gets them in code
-# page 866 with CR LF line ends. Every refresh restores them.
+# Lays out (or refreshes) the demo classroom in the folder given, with the
+# kit's set-up command as on a teacher's computer, and what a demo adds:
+#   tiva.cfg, the bank, tema.lst, tiva.hlp, a1.dif, a1.sl, CLASS/PCnn/
+#                   the classroom of `tiva-classroom teacher`, with its
+#                   example group, for the computers of data/classroom/tiva.cfg
+#   students/pcnn/  the working folder of tiva_usr on computer nn, laid out
+#                   by `tiva-classroom student`; its drive F: is CLASS
+#   samples/NAME/   each sample program's demo inputs
+# No settings file is written: start.sh maps drive F: for the run. Run
+# again, the set-up keeps what was changed in the classroom (the settings,
+# the kit's files edited since, what was sent), and the samples' demo
+# inputs are put back as the kit has them.
 set -euo pipefail
 KIT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 room="$1"
-sources="$KIT_ROOT/data/classroom"
-bank="${KIT_BANK_DIR:-$KIT_ROOT/build/bank}"
+bin="${KIT_BIN_DIR:-$KIT_ROOT/build/bin}"
+data="$bin/../share/classroom-kit"
 
-# Writes a UTF-8 text as a DOS text file, replacing the target only when
-# the whole conversion succeeded.
-to_dos() {
-  iconv -f UTF-8 -t CP866 | sed 's/\r$//; s/$/\r/' >"$1.tmp"
-  mv "$1.tmp" "$1"
-}
+# The classroom's own number of computers once it has one, else the demo's.
+config="$room/tiva.cfg"
+[ -f "$config" ] || config="$data/classroom/tiva.cfg"
+computers="$(sed -n 's/^USERKOL=\([0-9]*\)\r\{0,1\}$/\1/p' "$config" | tail -n 1)"
 
-mkdir -p "$room/samples" "$room/CLASS" "$room/students"
-
-cp "$bank"/a*.kat "$bank"/a*.naz "$bank"/a*.txt "$room/"
-for name in tiva.cfg tema.lst tiva.hlp a1.dif; do
-  to_dos "$room/$name" <"$sources/$name"
-done
-# The console reads the levels up to the end of the file, number by number;
-# a line end after the last number would be read as one more level.
-to_dos "$room/a1.sl" <"$sources/a1.sl"
-truncate -s -2 "$room/a1.sl"
-
-computers="$(sed -n 's/^USERKOL=\([0-9]*\)\r\{0,1\}$/\1/p' "$sources/tiva.cfg")"
+"$bin/tiva-classroom" teacher "$room" --computers "$computers" --example-group \
+  --no-settings >/dev/null
 for ((n = 0; n < computers; n++)); do
-  pc="$(printf 'PC%02d' "$n")"
-  mkdir -p "$room/CLASS/$pc" "$room/students/${pc,,}"
-  printf 'PATH=F:\\CLASS\\%s\n' "$pc" | to_dos "$room/students/${pc,,}/tiva_usr.cfg"
+  "$bin/tiva-classroom" student "$room/students/$(printf 'pc%02d' "$n")" --computer "$n" \
+    --share "$room/CLASS" --no-settings >/dev/null
 done
 
-for demo in "$KIT_ROOT"/samples/*/demo; do
-  [ -d "$demo" ] || continue
-  name="$(basename "$(dirname "$demo")")"
-  mkdir -p "$room/samples/$name"
-  cp -r "$demo"/. "$room/samples/$name/"
-done
-# Demo inputs that the build makes, such as the quiz's Test.tst.
-for made in "$KIT_ROOT"/build/samples-data/*/; do
-  [ -d "$made" ] || continue
-  mkdir -p "$room/samples/$(basename "$made")"
-  cp -r "$made". "$room/samples/$(basename "$made")/"
-done
+mkdir -p "$room/samples"
+cp -r "$data/samples/." "$room/samples/"

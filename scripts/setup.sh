@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the kit needs and builds it into build/.
-# Sourced by ./run and ./test; stops the caller on any failure.
+# Sourced by ./run, ./test and scripts/package.sh; stops the caller on any
+# failure. What it says and the build's progress go to standard error, so
+# that standard output is the started program's alone.
 set -euo pipefail
 
 KIT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -9,14 +11,17 @@ KIT_BUILD="$KIT_ROOT/build"
 # Packages: compiler and build tools, test and benchmark libraries, the
 # window, sound and PNG libraries, the console fonts the screens are drawn
 # with, a virtual X server and key typing for the window tests, and the
-# Pascal compiler that checks the problem bank's programs.
+# Pascal compiler that checks the problem bank's programs, and what the
+# Debian package is made with (its library dependencies found by
+# dpkg-shlibdeps, which asks file).
 KIT_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libpng-dev zlib1g-dev libx11-dev console-setup-linux xvfb xdotool xauth
-  fp-compiler tmux)
+  fp-compiler tmux dpkg-dev file)
 
+# Which of the packages named are not installed.
 kit_missing_packages() {
   local missing=()
-  for p in "${KIT_PACKAGES[@]}"; do
+  for p in "$@"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
       missing+=("$p")
     fi
@@ -24,27 +29,28 @@ kit_missing_packages() {
   echo "${missing[@]:-}"
 }
 
+# Installs those of the packages named that are missing.
 kit_install_packages() {
   local missing
-  missing="$(kit_missing_packages)"
+  missing="$(kit_missing_packages "$@")"
   [ -z "$missing" ] && return 0
   if [ "$(id -u)" -eq 0 ]; then
-    echo "Installing: $missing"
+    echo "Installing: $missing" >&2
     export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
+    apt-get update -qq >&2
     # shellcheck disable=SC2086
-    apt-get install -y -qq --no-install-recommends $missing
+    apt-get install -y -qq --no-install-recommends $missing >&2
   else
-    echo "These Debian packages are missing; install them with:" >&2
-    echo "  sudo apt-get install $missing" >&2
+    echo "These Debian packages are missing; install them as root with:" >&2
+    echo "  apt-get install --no-install-recommends $missing" >&2
     exit 1
   fi
 }
 
 kit_build() {
   cmake -S "$KIT_ROOT" -B "$KIT_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$KIT_BUILD" -j "$(nproc)"
+  cmake --build "$KIT_BUILD" -j "$(nproc)" >&2
 }
 
-kit_install_packages
+kit_install_packages "${KIT_PACKAGES[@]}"
 kit_build

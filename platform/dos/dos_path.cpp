@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/cp866.h"
+#include "dos/drive_settings.h"
 
 namespace dos {
 namespace fs = std::filesystem;
@@ -93,9 +94,9 @@ ResolvedPath ResolvePath(std::string_view dos_path, PathUse use) {
   if (drive != 0) {
     if (drive < 'A' || drive > 'Z') return {{}, 3};
     // The mapping is a host setting, a host path as it is.
-    const char* mapped = std::getenv((std::string("TIVA_DRIVE_") + drive).c_str());
-    if (mapped == nullptr || *mapped == '\0') return {{}, 3};
-    base = mapped;
+    const auto mapped = DriveFolder(drive);
+    if (!mapped) return {{}, 3};
+    base = *mapped;
   }
   if (!IsDirectory(base)) return {{}, 3};
 

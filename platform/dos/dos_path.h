@@ -1,10 +1,10 @@
 #pragma once
 // DOS paths on the host. The programs build paths such as
 // "F:\CLASS\PC03\v0.dan" or "a1.kat". Backslashes (and slashes) separate
-// components; a drive letter X maps to the host directory in the setting
-// TIVA_DRIVE_X, and a drive with no mapping is not found. A path from the
-// root without a drive ("\v0.dan") starts at the root of the current drive,
-// C:, which is mapped like any other (TIVA_DRIVE_C); a path that
+// components; a drive letter X maps to the host directory that its
+// setting gives (drive_settings.h), and a drive with no mapping is not
+// found. A path from the root without a drive ("\v0.dan") starts at the
+// root of the current drive, C:, which is mapped like any other; a path that
 // begins with a slash is a host path, as settings give them. Each component
 // is looked up case-insensitively when its exact name does not exist,
 // since DOS names carry no case and files copied from DOS disks come in

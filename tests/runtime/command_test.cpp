@@ -72,8 +72,8 @@ TEST_F(CommandTest, FailuresNameTheFile) {
       {{"F:\\PC04\\v0.dan"}, "Путь не найден - F:\\PC04\\v0.dan\n"},
       {{"F:\\PC03\\v1.dan"}, "Файл не найден - F:\\PC03\\v1.dan\n"},
       {{"G:\\PC03\\v0.dan"},
-       "Диск не найден - G:\\PC03\\v0.dan (диск G: - папка, которую называет "
-       "TIVA_DRIVE_G, а она не задана)\n"},
+       "Диск не найден - G:\\PC03\\v0.dan (для диска G: не задана папка ни в "
+       "TIVA_DRIVE_G, ни в drives.conf)\n"},
       {{"\\v0.dan"}, "Путь не найден - \\v0.dan\n"},  // drive C: is not mapped
       {{"F:\\PC03"}, "F:\\PC03 - каталог; copy копирует один файл\n"},
       {{"F:\\PC03\\v0.dan", "nodir\\x.dan"}, "Путь не найден - nodir\\x.dan\n"},

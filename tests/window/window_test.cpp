@@ -143,7 +143,12 @@ class RealWindow : public ::testing::Test {
   std::string xdotool(const std::vector<std::string>& args) {
     std::vector<std::string> argv{"xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
-    Child tool = spawn(argv, environment({}), work_ / "xdotool.out");
+    // xdotool reads the text it types in the charset of the locale: UTF-8,
+    // whatever locale the machine has (a fresh one has none).
+    auto env = environment({});
+    std::erase_if(env, [](const std::string& e) { return e.rfind("LC_ALL=", 0) == 0; });
+    env.push_back("LC_ALL=C.UTF-8");
+    Child tool = spawn(argv, env, work_ / "xdotool.out");
     tool.wait(30s);
     return tool.out();
   }

@@ -6,13 +6,13 @@
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include "core/cp866.h"
 #include "dos/dos_path.h"
+#include "dos/drive_settings.h"
 
 namespace command {
 namespace fs = std::filesystem;
@@ -24,12 +24,11 @@ using namespace rtl::literals;
 std::string NotFound(std::string_view dos_path, int error) {
   if (dos_path.size() >= 2 && dos_path[1] == ':') {
     const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0])));
-    const std::string setting = std::string("TIVA_DRIVE_") + drive;
-    const char* mapped = std::getenv(setting.c_str());
-    if (mapped == nullptr || *mapped == '\0')
+    if (!dos::DriveFolder(drive))
       return std::string("Диск не найден - "_cp) + std::string(dos_path) + " (" +
-             std::string("диск "_cp) + drive + ": - " + std::string("папка, которую называет "_cp) +
-             setting + std::string(", а она не задана)"_cp);
+             std::string("для диска "_cp) + drive + ": " +
+             std::string("не задана папка ни в "_cp) + dos::DriveVariable(drive) +
+             std::string(", ни в "_cp) + std::string(dos::kDrivesFile) + ")";
   }
   return std::string(error == 2 ? "Файл не найден - "_cp : "Путь не найден - "_cp) +
          std::string(dos_path);

@@ -1,0 +1,131 @@
+// tiva-classroom teacher: the classroom folder, its settings on the
+// machine and the shares it names; run again, what it keeps and what it
+// refreshes.
+#include <gtest/gtest.h>
+
+#include "classroom_tool.h"
+#include "support/scratch_dir.h"
+
+namespace {
+
+using namespace classroom_test;
+
+TEST(Teacher, LaysOutTheClassroomAndSaysHowToShareIt) {
+  kit_test::ScratchDir home;
+  const fs::path room = home.path() / "room";
+  const auto ran = RunClassroom(
+      {"teacher", "room", "--computers", "3", "--subject", "Физика", "--author", "Школа № 5",
+       "--time", "60", "--drive", "g", "--example-group", "--network", "192.168.5.0/24"},
+      home.path());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+
+  EXPECT_EQ(Read(room / "tiva.cfg"),
+            Dos("USERKOL=3\nSUBJECT=Физика\nAUTHOR=Школа № 5\nPATH=G:\\CLASS\\PC00\nTIME=60\n"));
+  for (const auto& file : fs::directory_iterator(KitData() / "bank"))
+    EXPECT_EQ(Read(room / file.path().filename()), Read(file.path())) << file.path();
+  for (const char* name : {"tema.lst", "tiva.hlp", "a1.dif"})
+    EXPECT_EQ(Read(room / name), Dos(Read(KitData() / "classroom" / name))) << name;
+  // The console reads levels to the end of the file: no line end after the last.
+  const std::string levels = Dos(Read(KitData() / "classroom/a1.sl"));
+  EXPECT_EQ(Read(room / "a1.sl"), levels.substr(0, levels.size() - 2));
+  for (const char* pc : {"PC00", "PC01", "PC02"})
+    EXPECT_TRUE(fs::is_directory(room / "CLASS" / pc));
+  EXPECT_FALSE(fs::exists(room / "CLASS/PC03"));
+
+  EXPECT_NE(UserSettings(home.path(), "drives.conf").find("\nG=" + room.string() + "\n"),
+            std::string::npos);
+  EXPECT_NE(UserSettings(home.path(), "classroom.conf").find("\nteacher=" + room.string() + "\n"),
+            std::string::npos);
+  // Only the computers' folders go on the network, read-only.
+  const std::string share = (room / "CLASS").string();
+  EXPECT_NE(ran.out.find("[classroom]\n   comment = Material for the student computers\n"
+                         "   path = " +
+                         share +
+                         "\n   read only = yes\n   guest ok = yes\n"
+                         "   hosts allow = 192.168.5.0/24\n"),
+            std::string::npos)
+      << ran.out;
+  EXPECT_NE(ran.out.find("\n" + share + " 192.168.5.0/24(ro,sync,no_subtree_check,root_squash)\n"),
+            std::string::npos)
+      << ran.out;
+}
+
+// The kit's own tiva.cfg is the demo classroom's, which the console tests
+// read too; --no-settings leaves the machine's settings alone.
+TEST(Teacher, StartsFromTheKitsSettings) {
+  kit_test::ScratchDir home;
+  const auto ran =
+      RunClassroom({"teacher", "room", "--computers", "12", "--no-settings"}, home.path());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(Read(home.path() / "room/tiva.cfg"),
+            Dos(Read(fs::path(KIT_SOURCE_DIR) / "data/classroom/tiva.cfg")));
+  EXPECT_FALSE(fs::exists(home.path() / ".config"));
+  EXPECT_NE(ran.out.find("TIVA_DRIVE_F=" + (home.path() / "room").string()),
+            std::string::npos)
+      << ran.out;
+}
+
+// A kit of its own, so that the test can bring out a new version of the
+// kit's files between two set-ups.
+class TeacherAgain : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(kit_ / "bin");
+    fs::create_directories(kit_ / "share");
+    fs::copy(kit_test::BinPath("tiva-classroom"), kit_ / "bin");
+    fs::copy(KitData(), kit_ / "share/classroom-kit", fs::copy_options::recursive);
+  }
+  kit_test::Ran teacher(const std::string& computers) {
+    return RunClassroom({"teacher", "room", "--computers", computers, "--example-group"},
+                        home_.path(), {}, (kit_ / "bin/tiva-classroom").string());
+  }
+  fs::path room() const { return home_.path() / "room"; }
+
+  kit_test::ScratchDir home_, own_kit_;
+  const fs::path kit_ = own_kit_.path();
+};
+
+TEST_F(TeacherAgain, KeepsWhatTheTeacherChangedAndWhatWasSent) {
+  ASSERT_EQ(teacher("3").exit_code, 0);
+  // The teacher's own changes, and material sent to computer 01.
+  std::string config = Read(room() / "tiva.cfg");
+  config.replace(config.find("AUTHOR="), 7, "REM my note\r\nAUTHOR=");
+  Write(room() / "tiva.cfg", config);
+  Write(room() / "tema.lst", Dos("Моя тема\n"));
+  Write(room() / "a1.dif", Dos("Петров Пётр          2 01\n"));
+  Write(room() / "CLASS/PC01/v0.dan", "sent\r\n");
+  fs::remove(room() / "tiva.hlp");
+  // A new version of the kit, with other help pages, topics and bank.
+  const fs::path data = kit_ / "share/classroom-kit";
+  Write(data / "classroom/tiva.hlp", "new help\n");
+  Write(data / "classroom/tema.lst", "new topics\n");
+  Write(data / "bank/a3.txt", "new bank text");
+
+  const auto again = teacher("4");
+  ASSERT_EQ(again.exit_code, 0) << again.err;
+  std::string expected = config;
+  expected.replace(expected.find("USERKOL=3"), 9, "USERKOL=4");
+  EXPECT_EQ(Read(room() / "tiva.cfg"), expected);
+  EXPECT_EQ(Read(room() / "tema.lst"), Dos("Моя тема\n"));
+  EXPECT_EQ(Read(room() / "a1.dif"), Dos("Петров Пётр          2 01\n"));
+  EXPECT_EQ(Read(room() / "CLASS/PC01/v0.dan"), "sent\r\n");
+  EXPECT_EQ(Read(room() / "tiva.hlp"), "new help\r\n");
+  EXPECT_EQ(Read(room() / "a3.txt"), "new bank text");
+  EXPECT_TRUE(fs::is_directory(room() / "CLASS/PC03"));
+  for (const char* said : {"  set in tiva.cfg: USERKOL=4 (was 3)\n",
+                           "  kept, changed since the kit laid it out: tema.lst, a1.dif\n",
+                           "  refreshed: a3.txt\n", "  laid out: tiva.hlp, CLASS/PC03\n",
+                           "  kept with what was sent there: CLASS/PC00 … CLASS/PC02\n"})
+    EXPECT_NE(again.out.find(said), std::string::npos) << said << again.out;
+
+  // Fewer computers: the folders past them stay with what they hold.
+  const auto fewer = teacher("2");
+  ASSERT_EQ(fewer.exit_code, 0) << fewer.err;
+  EXPECT_NE(fewer.out.find("  kept, beyond the 2 computers: CLASS/PC02, CLASS/PC03\n"),
+            std::string::npos)
+      << fewer.out;
+  EXPECT_TRUE(fs::is_directory(room() / "CLASS/PC03"));
+  EXPECT_EQ(fewer.out.find("refreshed"), std::string::npos) << fewer.out;
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include "laid_out_files.h"
+
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <span>
+#include <system_error>
+
+#include "failure.h"
+#include "replace_file.h"
+#include "text_lines.h"
+
+namespace classroom {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr const char* kRecordName = ".tiva-classroom";
+constexpr const char* kRecordHeading =
+    "# What tiva-classroom wrote here: it refreshes a file that still holds it,\n"
+    "# and leaves alone a file that has been changed since.\n";
+
+// FNV-1a: enough to tell a changed file from the one the kit wrote.
+std::string Digest(std::string_view content) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (unsigned char c : content) hash = (hash ^ c) * 1099511628211ull;
+  char text[17];
+  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
+  return text;
+}
+
+}  // namespace
+
+std::string ReadWholeFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw Failure(file.string() + ": cannot be read: " + std::strerror(errno));
+  std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw Failure(file.string() + ": cannot be read");
+  return content;
+}
+
+void WriteWholeFile(const fs::path& file, std::string_view content) {
+  const std::string failure =
+      ReplaceFile(file, {reinterpret_cast<const unsigned char*>(content.data()), content.size()});
+  if (!failure.empty()) throw Failure(file.string() + ": cannot be written: " + failure);
+}
+
+LaidOutFiles::LaidOutFiles(fs::path folder) : folder_(std::move(folder)) {
+  const fs::path record = folder_ / kRecordName;
+  std::error_code ec;
+  if (!fs::exists(record, ec)) return;
+  int number = 0;
+  for (const std::string& line : bank::split_source_lines(ReadWholeFile(record))) {
+    ++number;
+    if (line.empty() || line.front() == '#') continue;
+    const auto blank = line.find(' ');
+    if (blank != 16 || line.size() < 18)
+      throw Failure(record.string() + ":" + std::to_string(number) +
+                    ": not a line of the set-up's record; remove the file to lay out the "
+                    "kit's files anew");
+    digests_[line.substr(17)] = line.substr(0, 16);
+  }
+}
+
+LayOutOutcome LaidOutFiles::LayOut(const std::string& name, std::string_view content) {
+  const fs::path file = folder_ / name;
+  std::error_code ec;
+  LayOutOutcome outcome = LayOutOutcome::kLaidOut;
+  if (fs::exists(file, ec)) {
+    const std::string present = ReadWholeFile(file);
+    const auto recorded = digests_.find(name);
+    if (present == content) {
+      digests_[name] = Digest(content);
+      return LayOutOutcome::kUpToDate;
+    }
+    if (recorded == digests_.end() || recorded->second != Digest(present))
+      return LayOutOutcome::kKept;
+    outcome = LayOutOutcome::kRefreshed;
+  }
+  WriteWholeFile(file, content);
+  digests_[name] = Digest(content);
+  return outcome;
+}
+
+void LaidOutFiles::Save() const {
+  std::string text = kRecordHeading;
+  for (const auto& [name, digest] : digests_) text += digest + " " + name + "\n";
+  WriteWholeFile(folder_ / kRecordName, text);
+}
+
+}  // namespace classroom

@@ -1,0 +1,45 @@
+#pragma once
+// The files that the kit owns in a folder it laid out (the bank, the help
+// and topic files, the example group), and the record of what it wrote in
+// each. A later set-up refreshes a file that still holds what was written
+// and leaves alone one that a person has changed since. The record is the
+// hidden file ".tiva-classroom" of the folder, one "DIGEST NAME" a line.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+namespace classroom {
+
+enum class LayOutOutcome {
+  kLaidOut,    // it was not there
+  kRefreshed,  // it held what the kit wrote before, and now holds the kit's own again
+  kUpToDate,   // it holds the kit's own already
+  kKept,       // it was changed by someone, or the kit did not write it: left as it is
+};
+
+class LaidOutFiles {
+ public:
+  // Reads the folder's record; a folder without one has none. A record
+  // that cannot be read is a Failure.
+  explicit LaidOutFiles(std::filesystem::path folder);
+
+  // Lays out file `name` of the folder with `content`, by the rule above.
+  LayOutOutcome LayOut(const std::string& name, std::string_view content);
+
+  // Writes the record of what was laid out.
+  void Save() const;
+
+ private:
+  std::filesystem::path folder_;
+  std::map<std::string, std::string> digests_;  // name -> digest of what the kit wrote
+};
+
+// Reads a whole file; a Failure when it cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& file);
+
+// Replaces a file whole or not at all; a Failure naming it otherwise.
+void WriteWholeFile(const std::filesystem::path& file, std::string_view content);
+
+}  // namespace classroom

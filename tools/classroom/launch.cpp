@@ -1,0 +1,109 @@
+// tiva-classroom start PROGRAM and tiva-classroom sample NAME: the kit's
+// programs read their files from the folder they start in, so a desktop
+// entry or a person starts them through these. "start" goes to the folder
+// that the set-up wrote into classroom.conf (the teacher's classroom for
+// tiva and tiva_m, the student's working folder for tiva_usr); "sample"
+// to a working copy of the sample's demo inputs in the user's data folder
+// ($XDG_DATA_HOME/classroom-kit/samples/NAME), laid out from the kit's on
+// first use. A demo input that is missing there is copied again; one the
+// user changed stays.
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <system_error>
+
+#include "commands.h"
+#include "dos/settings_file.h"
+#include "failure.h"
+#include "kit_folders.h"
+#include "machine_settings.h"
+
+namespace classroom {
+namespace fs = std::filesystem;
+namespace {
+
+[[noreturn]] void StartIn(const fs::path& folder, const fs::path& program) {
+  if (::chdir(folder.c_str()) != 0)
+    throw Failure("cannot go to " + folder.string() + ": " + std::strerror(errno));
+  char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
+  ::execv(program.c_str(), argv);
+  throw Failure("cannot start " + program.string() + ": " + std::strerror(errno));
+}
+
+// The folder set for `key` in classroom.conf: the user's setting, else the
+// machine's.
+std::optional<fs::path> ClassroomFolder(const std::string& key) {
+  for (const SettingsPlace place : {SettingsPlace::kUser, SettingsPlace::kMachine}) {
+    const fs::path file = place == SettingsPlace::kUser ? dos::UserSettingsFile(kClassroomFile)
+                                                        : dos::SystemSettingsFile(kClassroomFile);
+    const dos::SettingsFile read = dos::ReadSettingsFile(file);
+    if (!read.fault.empty()) throw Failure(read.fault);
+    std::optional<fs::path> folder;
+    for (const auto& setting : read.settings)
+      if (setting.name == key) folder = setting.value;
+    if (folder) return folder;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string> SampleNames(const fs::path& data) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(data / "samples", ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_directory(ec)) names.push_back(it->path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+fs::path UserDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/')
+    return fs::path(data) / "classroom-kit";
+  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
+    return fs::path(home) / ".local/share/classroom-kit";
+  throw Failure("there is no home folder (HOME) for the samples' working copies");
+}
+
+}  // namespace
+
+int RunStart(const Args& args) {
+  if (args.size() != 1 || (args[0] != "tiva" && args[0] != "tiva_m" && args[0] != "tiva_usr"))
+    throw BadArguments("start expects one program: tiva, tiva_m or tiva_usr");
+  const std::string key = args[0] == "tiva_usr" ? "student" : "teacher";
+  const auto folder = ClassroomFolder(key);
+  if (!folder)
+    throw Failure(
+        "no " + key + "'s folder is set up on this computer for " + args[0] +
+        "; set it up with tiva-classroom " + key +
+        (key == "teacher" ? " DIR --computers N" : " DIR --computer K --share MOUNTED_DIR"));
+  StartIn(*folder, FindKitFolders().programs / args[0]);
+}
+
+int RunSample(const Args& args) {
+  const KitFolders kit = FindKitFolders();
+  const std::vector<std::string> names = SampleNames(kit.data);
+  if (args.empty()) {
+    for (const auto& name : names) std::printf("%s\n", name.c_str());
+    return 0;
+  }
+  if (args.size() != 1 || std::find(names.begin(), names.end(), args[0]) == names.end()) {
+    std::string list;
+    for (const auto& name : names) list += (list.empty() ? "" : ", ") + name;
+    throw BadArguments("sample expects the name of one sample program: " + list);
+  }
+  const fs::path work = UserDataFolder() / "samples" / args[0];
+  std::error_code ec;
+  fs::create_directories(work, ec);
+  if (ec) throw Failure(work.string() + " cannot be made: " + ec.message());
+  fs::copy(kit.data / "samples" / args[0], work,
+           fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+  if (ec)
+    throw Failure("the demo inputs cannot be copied to " + work.string() + ": " + ec.message());
+  StartIn(work, kit.samples / args[0]);
+}
+
+}  // namespace classroom

@@ -1,0 +1,114 @@
+// tiva-classroom student DIR --computer K --share MOUNTED_DIR: the working
+// folder of the student viewer on student computer K. The teacher's share
+// is mounted at MOUNTED_DIR and holds the computers' folders; drive F: (or
+// --drive) becomes MOUNTED_DIR, and tiva_usr.cfg names the computer's
+// folder there, "PATH=F:\PC05". Run again, it sets that PATH and keeps the
+// rest of the file and the material fetched.
+
+#include <cstdio>
+#include <system_error>
+#include <vector>
+
+#include "commands.h"
+#include "core/cp866.h"
+#include "core/strings.h"
+#include "dos/drive_settings.h"
+#include "dos_text.h"
+#include "failure.h"
+#include "laid_out_files.h"
+#include "machine_settings.h"
+#include "report.h"
+#include "set_up_folder.h"
+#include "setting_lines.h"
+#include "text_lines.h"
+
+namespace classroom {
+namespace fs = std::filesystem;
+namespace {
+
+constexpr OptionSpec kOptions[] = {
+    {"computer", true}, {"share", true}, {"drive", true}, {"system", false}, {"no-settings", false},
+};
+
+// The student viewer copies with a command line that takes a path of up to
+// 63 characters without blanks.
+constexpr std::size_t kPathLength = 63;
+
+// The folder of computer `computer` in the share: a name that ends in its
+// two-digit number after a prefix that does not end in a digit (PC05).
+std::string ComputerFolder(const fs::path& share, int computer) {
+  const std::string number = ComputerNumber(computer);
+  std::vector<std::string> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(share, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename();
+    if (!it->is_directory(ec) || name.size() < 3 || !name.ends_with(number)) continue;
+    const char before = name[name.size() - 3];
+    if (before >= '0' && before <= '9') continue;
+    found.push_back(name);
+  }
+  if (found.size() == 1) return found.front();
+  if (found.empty()) {
+    std::string hint;
+    if (fs::is_directory(share / "CLASS", ec))
+      hint = "; it holds CLASS: is the share --share " + (share / "CLASS").string() + "?";
+    throw BadArguments("--share: " + share.string() + " has no folder for computer " + number +
+                       " (PC" + number + ")" +
+                       (hint.empty() ? "; is the teacher's share mounted there?" : hint));
+  }
+  throw BadArguments("--share: " + share.string() + " has several folders for computer " + number +
+                     ": " + found[0] + ", " + found[1]);
+}
+
+}  // namespace
+
+int RunStudent(const Args& args) {
+  const Arguments arguments(args, kOptions, 1);
+  if (!arguments.has("computer"))
+    throw BadArguments("--computer is missing: the number of this student computer, from 0");
+  const int computer = *arguments.number("computer", 0, 99);
+  const fs::path share = ExistingFolder(arguments.required("share"), "share");
+  const char drive = DriveOption(arguments).value_or('F');
+  const SettingsPlace place = SettingsPlaceOf(arguments);
+  const std::string folder_name = ComputerFolder(share, computer);
+  const std::string path = rtl::UpCaseLatin(std::string(1, drive) + ":\\" +
+                                            ToCp866(folder_name, "the computer's folder"));
+  if (path.size() > kPathLength || path.find(' ') != std::string::npos)
+    throw BadArguments("--share: the viewer cannot name " + folder_name +
+                       " (blanks, or longer than " + std::to_string(kPathLength) + ")");
+  const fs::path work = SetUpFolder(arguments.folder(), "tiva_usr.cfg");
+
+  std::error_code ec;
+  const fs::path config = work / "tiva_usr.cfg";
+  const bool config_exists = fs::exists(config, ec);
+  std::vector<std::string> lines;
+  if (config_exists) lines = bank::split_dos_lines(ReadWholeFile(config));
+  const auto settings = CheckedSettingsFiles(place);
+
+  // Everything is checked: from here on the folder is laid out.
+  Report report("Student computer " + ComputerNumber(computer) + " in " + work.string() + ":");
+  fs::create_directories(work, ec);
+  if (ec) throw Failure(work.string() + " cannot be made: " + ec.message());
+  const auto old = SetSetting(lines, "PATH", path);
+  if (old == path) {
+    report.Add("kept as it is", "tiva_usr.cfg");
+  } else {
+    WriteWholeFile(config, JoinLines(lines, "\r\n"));
+    report.Add(config_exists ? "set in tiva_usr.cfg" : "laid out",
+               config_exists
+                   ? "PATH=" + rtl::to_utf8(path) + (old ? " (was " + rtl::to_utf8(*old) + ")" : "")
+                   : "tiva_usr.cfg");
+  }
+  if (!settings) {
+    report.Add("no settings written; the viewer needs",
+               dos::DriveVariable(drive) + "=" + share.string());
+  } else {
+    report.Add("set", SetInSettingsFile(settings->drives, std::string(1, drive), share.string()));
+    report.Add("set", SetInSettingsFile(settings->classroom, "student", work.string()));
+  }
+  report.Print();
+  if (settings) std::printf("The viewer starts there with: tiva-classroom start tiva_usr\n");
+  return 0;
+}
+
+}  // namespace classroom
