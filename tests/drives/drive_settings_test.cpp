@@ -132,7 +132,7 @@ TEST(DriveSettings, ProgramsFindTheirDrivesInTheUsersFile) {
   dir.write("config/classroom-kit/drives.conf",
             "# the teacher's share\nF=" + (dir.path() / "share").string() + "\n");
   const auto copied = kit_test::RunProgram(command, {"/C", "copy", "F:\\PC03\\V0.DAN"}, options);
-  EXPECT_EQ(copied.out, "        1 file(s) copied\n");
+  EXPECT_EQ(copied.out, "Скопировано файлов: 1\n");
   EXPECT_EQ(dir.read("work/v0.dan"), "material\r\n");
 
   dir.write("config/classroom-kit/drives.conf", "F:/srv\n");
