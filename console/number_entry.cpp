@@ -68,7 +68,7 @@ std::string ReadFieldLine() {
   }
 }
 
-EntryEnd ReadWithLineInput(const NumberEntry& entry) {
+EntryEnd ReadLineInField(const NumberEntry& entry) {
   PutCursor(ScaleX(312), ScaleY(160), 15);
   crt::TextColor(15);
   state.JustIO = true;
@@ -136,7 +136,7 @@ EntryEnd RunNumberEntry(const NumberEntry& entry) {
   }
 
   const EntryEnd end =
-      edition().drawn_number_entry ? ReadDrawnField(entry) : ReadWithLineInput(entry);
+      edition().drawn_number_entry ? ReadDrawnField(entry) : ReadLineInField(entry);
 
   SetWorkAreaFill();
   if (TwoColour()) state.Num_Reg = 1;
