@@ -82,6 +82,7 @@ void m18_tiv() {
   if (!ReadStudents(group)) return;
 
   state.TT = 1;
+  const SendRun run;
   for (const Scool_Ch& student : group.students) {
     StartProblemSearch();
     state.Dif_Scooler[1] = student;

@@ -1,5 +1,6 @@
 #include "console/number_entry.h"
 
+#include <algorithm>
 #include <string>
 
 #include "console/console.h"
@@ -26,24 +27,54 @@ constexpr unsigned kBand = 3;
 constexpr std::string_view kHintKey = "Enter -                        "_cp;
 constexpr std::string_view kHintWords = "пеpеход в след. меню"_cp;
 constexpr int kFieldChars = 3;
+// The built-in edition's field: the text cells from column 40 of row 12
+// that lie inside the black field on every adapter, and the longest line
+// it takes, as the text console's line input.
+constexpr int kFieldColumn = 40, kFieldRow = 12;
+constexpr std::size_t kFieldCells = 4;
+constexpr std::size_t kMostTyped = 127;
 
 void DrawHint(unsigned key_letters, unsigned word_letters) {
   PutBoltText(ScaleX(320), ScaleY(339), kHintKey, key_letters, kBand);
   PutBoltText(ScaleX(336), ScaleY(339), kHintWords, word_letters, kBand);
 }
 
-EntryEnd ReadWithLineInput(const NumberEntry& entry) {
+// The line typed so far in the field's cells: its last kFieldCells
+// characters, blanks after them, so that a long line scrolls inside the
+// field and never runs over the box's frame and the panel.
+void ShowInField(std::string_view line) {
+  const std::string_view tail = line.substr(line.size() - std::min(line.size(), kFieldCells));
+  crt::GotoXY(kFieldColumn, kFieldRow);
+  crt::Write(std::string(tail) + std::string(kFieldCells - tail.size(), ' '));
+}
+
+// A line typed into the field as the text console's line input reads one:
+// characters are added, Backspace takes the last one back, Enter ends it;
+// extended and other control keys do nothing.
+std::string ReadFieldLine() {
+  std::string line;
+  for (;;) {
+    ShowInField(line);
+    const auto key = static_cast<unsigned char>(crt::ReadKey());
+    if (key == 0) {
+      crt::ReadKey();
+    } else if (key == crt::key::kEnter) {
+      return line;
+    } else if (key == crt::key::kBackspace) {
+      if (!line.empty()) line.pop_back();
+    } else if (key >= ' ' && line.size() < kMostTyped) {
+      line += static_cast<char>(key);
+    }
+  }
+}
+
+EntryEnd ReadLineInField(const NumberEntry& entry) {
   PutCursor(ScaleX(312), ScaleY(160), 15);
   crt::TextColor(15);
   state.JustIO = true;
-  for (;;) {
-    crt::GotoXY(40, 12);
-    const std::string line = crt::ReadLine();
-    if (entry.take_line(line)) break;
-    // The refused line is blanked out of the field, or what is typed next
-    // would read together with what is left of it.
-    crt::GotoXY(40, 12);
-    crt::Write(std::string(line.size(), ' '));
+  // A refused line is blanked out of the field as the next one starts, or
+  // what is typed next would read together with what is left of it.
+  while (!entry.take_line(ReadFieldLine())) {
   }
   state.JustIO = false;
   return EntryEnd::kNumber;
@@ -105,7 +136,7 @@ EntryEnd RunNumberEntry(const NumberEntry& entry) {
   }
 
   const EntryEnd end =
-      edition().drawn_number_entry ? ReadDrawnField(entry) : ReadWithLineInput(entry);
+      edition().drawn_number_entry ? ReadDrawnField(entry) : ReadLineInField(entry);
 
   SetWorkAreaFill();
   if (TwoColour()) state.Num_Reg = 1;

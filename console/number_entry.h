@@ -2,10 +2,12 @@
 // The screen on which the teacher types a number: a question of two lines
 // on a bolted light-blue panel, the hint "Enter - переход в след. меню",
 // and a black field inside an indicator. The built-in edition reads a line
-// with the text console's line input at the cell over the field, until
-// the line holds a number; the mouse edition draws the typed text, at most
-// three characters, into the field itself and also knows Esc, Home and
-// F10. The hint is taken off the band when the entry ends.
+// as the text console's line input does, in the text cells over the field,
+// until the line holds a number; a line longer than the field shows its
+// end, so that nothing is drawn outside the box. The mouse edition draws
+// the typed text, at most three characters, into the field itself and
+// also knows Esc, Home and F10. The hint is taken off the band when the
+// entry ends.
 
 #include <string_view>
 

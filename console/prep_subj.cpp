@@ -1,6 +1,9 @@
 // The subject phrase of the splash screen: "по " and the subject in the
 // dative, word by word. Only the endings of words in lowercase Cyrillic
-// letters are changed; a word in capitals stays as it is.
+// letters are changed; a word in capitals stays as it is. Blanks after the
+// subject are dropped first: they end no word, and the last word would
+// otherwise be taken for one ending in a blank ("Основы " gave
+// "по Основам у").
 
 #include <string>
 
@@ -54,7 +57,7 @@ void DeclineWord(std::string& text, std::size_t last) {
 }  // namespace
 
 void Prep_Subj(std::string_view InstStr) {
-  std::string text(InstStr);
+  std::string text(InstStr.substr(0, InstStr.find_last_not_of(' ') + 1));
   // From the last character to the first, so that a changed ending never
   // moves the words still to come.
   for (std::size_t i = text.size(); i-- > 0;)

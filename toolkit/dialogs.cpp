@@ -34,13 +34,21 @@ void DrawBox() {
             graph::LightRed);
 }
 
-// Line of the box at design y. In two-colour rendering the face is white
-// and letters follow Num_Reg: the line is drawn in black whatever the
-// screen under the box left there (a mark just set leaves it at 1).
+// Line of the box at design y, centred on the box whatever the screen
+// under it left: a screen that writes its own lines from their left end
+// (the student table) would otherwise have the line begin at the box's
+// middle and run out of it. In two-colour rendering the face is white and
+// letters follow Num_Reg: the line is drawn in black whatever the screen
+// left there (a mark just set leaves it at 1). The screen gets its
+// settings back.
 void BoxLine(int design_y, std::string_view text) {
   const std::int16_t letters = state.Num_Reg;
+  graph::TextSettingsType justification;
+  graph::GetTextSettings(justification);
   state.Num_Reg = 0;
+  graph::SetTextJustify(graph::CenterText, graph::CenterText);
   PutBoltText(ScreenCentreX(), ScaleY(design_y), text, graph::Yellow, graph::LightRed);
+  graph::SetTextJustify(justification.horiz, justification.vert);
   state.Num_Reg = letters;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The console's dialog boxes. The first three draw the same bolted
 // light-red box in the middle of the graphics screen (design x 180..460,
-// y 135..201), its lines centred at design y 150, 168 and 186.
+// y 135..201), its lines centred at design y 150, 168 and 186 whatever text
+// justification the screen under it set, which stays as it was.
 
 #include <string_view>
 

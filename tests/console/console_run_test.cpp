@@ -111,6 +111,19 @@ TEST_F(ConsoleRun, TivaMSplashEndsWithAClick) {
   EXPECT_EQ(ran.exit_code, 0) << ran.err;
 }
 
+// Blanks after the subject end no word: "Основы " is declined as "Основы",
+// where it once gave "по Основам у".
+TEST_P(ConsoleRunTest, BlanksAfterTheSubjectLeaveTheSplashScreenAsWithout) {
+  for (const char* blanks : {"", "  "}) {
+    put("tiva.cfg", std::string("SUBJECT=Основы"_cp) + blanks + "\r\n");
+    const std::string shot = *blanks ? "blanks" : "plain";
+    const auto ran = Run(program(), "shot " + shot + R"( "x" F10 "y")");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  }
+  ASSERT_FALSE(Shot("plain").empty());
+  EXPECT_TRUE(Shot("blanks") == Shot("plain"));
+}
+
 // The splash screen of each edition on a colour and a two-colour screen,
 // against pictures a person has looked at. KIT_UPDATE_GOLDEN=1 writes the
 // pictures of this build in their place (look at them before committing).

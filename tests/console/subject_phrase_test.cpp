@@ -51,11 +51,15 @@ TEST(SubjectPhrase, DeclensionTable) {
       {"ия", "по ии"},
       {"ед", "по еду"},
       {"шая", "по шей"},
-      // Blanks stay where they are.
+      // Blanks before and between the words stay where they are; blanks
+      // after the subject are dropped.
       {"", "по "},
       {" Информатика", "по  Информатике"},
-      {"Информатика ", "по Информатике "},
       {"Русский  язык", "по Русскому  языку"},
+      {"Основы ", "по Основам"},
+      {"Информатика   ", "по Информатике"},
+      {"Физика и химия ", "по Физике и химии"},
+      {"   ", "по "},
   };
   for (const Declension& c : cases) {
     SCOPED_TRACE(c.subject);

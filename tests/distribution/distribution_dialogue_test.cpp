@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(Editions, DistributionDialogue, ::testing::ValuesIn(kEd
 
 TEST_P(DistributionDialogue, SameForAllSendsToEveryComputerAndComesBack) {
   run(to_distribution() +
-      " wait 1 shot mode Enter wait 1 shot again Esc wait 1 shot output Down Down Enter"
+      " wait 1 shot mode Enter wait 1.5 shot again Esc wait 1 shot output Down Down Enter"
       " wait 1 shot mode2 Esc" +
       kLeave);
   for (int n = 0; n < 12; ++n) {
@@ -112,6 +112,43 @@ TEST_P(DistributionDialogue, SameForAllSendsToEveryComputerAndComesBack) {
   EXPECT_TRUE(Shot("again") == Shot("mode")) << "the distribution mode comes back";
   EXPECT_TRUE(Shot("output") != Shot("mode"));
   EXPECT_TRUE(Shot("mode2") == Shot("mode"));
+}
+
+// However quickly the files are written, the notice "Внимание!!! Идет
+// пересылка..." stays a second for the whole send, whether it is drawn
+// once (the same material for all) or before every computer served (three
+// computers by typed numbers, twelve students by level).
+TEST_P(DistributionDialogue, TheNoticeStaysASecondForTheWholeSend) {
+  struct Send {
+    const char* way;
+    const char* to_send;  // from the distribution mode to the Enter that sends
+    int computers;
+  };
+  const Send sends[] = {
+      {"same for all", "", 12},
+      {"computer numbers",
+       " Down Enter wait 1 Enter wait 1 \"0305\" Down Down \"03\" Right Right \"11\" wait 0.1", 3},
+      {"by level", " Down Enter Down Enter wait 1 \"1\" Enter wait 1 Right wait 0.1", 12},
+  };
+  for (const Send& send : sends) {
+    SCOPED_TRACE(send.way);
+    for (int n = 0; n < 12; ++n) fs::remove(dir() / "CLASS" / PC(n) / "v0.dan");
+    run(to_distribution() + " wait 1" + send.to_send +
+        " shot before Enter wait 0.5 shot notice wait 1 shot after" +
+        (std::string(send.way) == "same for all" ? " Esc" : "") + kLeave);
+    int served = 0;
+    for (int n = 0; n < 12; ++n) served += sent(n) ? 1 : 0;
+    EXPECT_EQ(served, send.computers);
+    // The box's face, light red, in the middle of the screen.
+    int face = 0;
+    const auto notice = Shot("notice");
+    ASSERT_FALSE(notice.empty());
+    for (int y = 135; y <= 201; ++y)
+      for (int x = 180; x <= 460; ++x) face += notice.at(x, y) == 0xFF5555;
+    EXPECT_GT(face, 280 * 66 * 3 / 4) << "the notice at 0.5 s";
+    EXPECT_TRUE(Shot("before") != notice);
+    EXPECT_TRUE(Shot("after") != notice) << "the next screen at 1.5 s";
+  }
 }
 
 TEST_P(DistributionDialogue, AMissingComputerDirectoryStopsTheRun) {

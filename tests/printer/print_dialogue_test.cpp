@@ -113,6 +113,32 @@ TEST_P(PrintDialogue, ALineThatIsNoNumberLeavesTheFieldEmptyForTheNextTry) {
   EXPECT_EQ(white_right, 0);
 }
 
+// A line far longer than the field, refused: while it is typed, only the
+// entry box changes (tiva shows the line's end in the field, tiva_m its
+// first three characters), and once it is refused the screen is as before
+// it, with no band of blanked cells across the panel and the frame.
+TEST_P(PrintDialogue, ALongRefusedLineDrawsNothingOutsideTheEntryBox) {
+  const auto ran = Print(
+      R"(Down Enter Enter wait 0.5 shot empty "abcdefghijklmnopqrstuvwxyz0123456789abcdefghij")"
+      R"( shot long Enter shot refused "7" Enter)" +
+      std::string(kit_test::kLeave));
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  const auto empty = Shot("empty"), long_line = Shot("long");
+  ASSERT_FALSE(empty.empty());
+  ASSERT_EQ(long_line.pixels.size(), empty.pixels.size());
+  const auto scale_y = [&](int y) { return (y * empty.height + 175) / 350; };
+  int changed_inside = 0;
+  for (int y = 0; y < empty.height; ++y)
+    for (int x = 0; x < empty.width; ++x) {
+      const bool inside = x >= 285 && x <= 365 && y >= scale_y(132) && y <= scale_y(187);
+      if (long_line.at(x, y) == empty.at(x, y)) continue;
+      ASSERT_TRUE(inside) << "drawn at " << x << ", " << y;
+      ++changed_inside;
+    }
+  EXPECT_GT(changed_inside, 20) << "the typed line shows in the field";
+  EXPECT_TRUE(Shot("refused") == empty);
+}
+
 TEST_P(PrintDialogue, UnnumberedWithoutSectionTitlesThenTheScreenOutput) {
   // Printer; "Hет", no page numbers; "Hет", no section titles; then the
   // same selection on the screen.

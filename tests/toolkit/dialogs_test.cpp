@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "core/cp866.h"
 #include "gfx/mouse.h"
 #include "graphics_fixture.h"
 #include "text/crt.h"
@@ -148,6 +149,42 @@ TEST_P(DialogsTest, LinesShowWhateverNumRegTheScreenLeft) {
   EXPECT_GT(message, 6 * 8);
   EXPECT_GT(LineWidth(150), 10 * 8) << "Внимание!!!";
   EXPECT_EQ(tiva::state.Num_Reg, 1);
+}
+
+// The student table writes its lines from their left end and leaves the
+// justification so; a message box opened there is drawn as anywhere else,
+// inside the box, and the table gets its justification back.
+TEST_P(DialogsTest, LinesAreCentredInTheBoxWhateverJustificationTheScreenLeft) {
+  using namespace rtl::literals;
+  const auto before = Snapshot();
+  for (const std::string_view message :
+       {"Нет файла сложностей задач"_cp, "a6.sl, стр.2: неверный уровень"_cp}) {
+    SCOPED_TRACE(rtl::to_utf8(message));
+    std::vector<std::uint8_t> centred, left_justified;
+    keys.on_idle = [&] { centred = Snapshot(); };
+    tiva::Stop(message);
+    graph::SetTextJustify(graph::LeftText, graph::CenterText);
+    keys.on_idle = [&] { left_justified = Snapshot(); };
+    tiva::Stop(message);
+    keys.on_idle = nullptr;
+    EXPECT_TRUE(left_justified == centred);
+
+    // Nothing of the box lies outside it.
+    const int width = graph::GetMaxX() + 1;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+      const int x = static_cast<int>(i) % width, y = static_cast<int>(i) / width;
+      const bool in_box = x >= tiva::state.KoorVx1 && x <= tiva::state.KoorVx2 &&
+                          y >= tiva::state.KoorVy1 && y <= tiva::state.KoorVy2;
+      if (!in_box) {
+        ASSERT_EQ(centred[i], before[i]) << x << ", " << y;
+      }
+    }
+    graph::TextSettingsType settings;
+    graph::GetTextSettings(settings);
+    EXPECT_EQ(std::pair(settings.horiz, settings.vert),
+              std::pair(int{graph::LeftText}, int{graph::CenterText}));
+    graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  }
 }
 
 TEST(Abort, ReportsTheDriverAndEndsWithCode1) {

@@ -9,6 +9,7 @@
 namespace tiva {
 
 void SendByComputerNumbers() {
+  const SendRun run;
   int y15 = 1;  // the last problem found for the computer being served
   for (int j = 0; j <= state.User_Kol - 1; ++j) {
     bool GH = false;  // the computer has at least one problem

@@ -2,13 +2,34 @@
 
 #include <string>
 
+#include "dos/clock.h"
+#include "text/crt.h"
 #include "toolkit/material/crt_prr.h"
 #include "toolkit/material/material_file.h"
 #include "toolkit/state.h"
 
 namespace tiva {
+namespace {
+
+// The send under way, if any.
+SendRun* current_run = nullptr;
+
+}  // namespace
+
+SendRun::SendRun() {
+  current_run = this;
+}
+
+SendRun::~SendRun() {
+  current_run = nullptr;
+  if (!first_step_ms_) return;
+  const std::int64_t left_ms = *first_step_ms_ + kNoticeMs - dos::NowMs();
+  if (left_ms > 0) crt::Delay(static_cast<unsigned>(left_ms));
+}
 
 bool SendStep(std::string_view computer_part) {
+  if (current_run != nullptr && !current_run->first_step_ms_)
+    current_run->first_step_ms_ = dos::NowMs();
   state.PathFinder =
       state.PathInst.str() + std::string(computer_part) + "\\" + std::string(kMaterialFile);
   crt_prr(state.PathFinder);

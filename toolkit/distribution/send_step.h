@@ -3,6 +3,8 @@
 // assembled straight into the computer's directory, replacing the file
 // sent before. Every way of sending goes through this step.
 
+#include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace tiva {
@@ -11,5 +13,24 @@ namespace tiva {
 // selection assembled there. False when that failed: the failure has been
 // shown and NumProc is kOutputModeScreen, and the caller sends nothing more.
 bool SendStep(std::string_view computer_part);
+
+// One send of the material, to every computer it serves. The files are
+// written in a moment, and the notice drawn before the first step would
+// be gone before anyone saw it: when the send ends, the notice stays until
+// kNoticeMs have passed since its first step, however many computers it
+// served. A send that took no step (no computer to serve) does not wait.
+class SendRun {
+ public:
+  static constexpr std::int64_t kNoticeMs = 1000;
+
+  SendRun();
+  ~SendRun();
+  SendRun(const SendRun&) = delete;
+  SendRun& operator=(const SendRun&) = delete;
+
+ private:
+  friend bool SendStep(std::string_view computer_part);
+  std::optional<std::int64_t> first_step_ms_;
+};
 
 }  // namespace tiva
