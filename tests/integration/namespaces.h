@@ -17,6 +17,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
@@ -44,7 +45,9 @@ inline bool EnterOwnNetwork() {
 }
 
 // The calling process in a view of the file system of its own, where
-// what it mounts stays its own.
+// what it mounts stays its own. Refused with EINVAL where the root folder
+// is no mount point, as in a chroot: mounts there would reach the
+// machine's own view.
 inline bool EnterOwnMounts() {
   return ::unshare(CLONE_NEWNS) == 0 &&
          ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
@@ -55,11 +58,11 @@ inline bool MountInPlaceOf(const std::filesystem::path& folder,
   return ::mount(folder.c_str(), in_place_of.c_str(), nullptr, MS_BIND, nullptr) == 0;
 }
 
-// Whether this process may make namespaces of the kinds `flags`: a child
-// tries. Empty when it may, else the reason.
-inline std::string NamespacesRefused(int flags) {
+// Runs `attempt`, such as entering namespaces, in a child process: empty
+// when it succeeds, else the reason, from errno.
+inline std::string RefusedInAChild(bool (*attempt)()) {
   const pid_t child = ::fork();
-  if (child == 0) ::_exit(::unshare(flags) == 0 ? 0 : errno);
+  if (child == 0) ::_exit(attempt() ? 0 : errno);
   int status = 0;
   ::waitpid(child, &status, 0);
   if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return "";

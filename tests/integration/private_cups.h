@@ -35,8 +35,11 @@ inline std::string CupsCannotRunHere() {
   if (::geteuid() != 0)
     return "needs root: the cups-pdf backend runs only as root, and the server's own /etc/cups "
            "needs a mount namespace that root makes";
-  const std::string refused = NamespacesRefused(CLONE_NEWNS | CLONE_NEWNET);
-  if (!refused.empty()) return "cannot make mount and network namespaces: " + refused;
+  const std::string refused = RefusedInAChild([] { return EnterOwnMounts() && EnterOwnNetwork(); });
+  if (!refused.empty())
+    return "cannot make mount and network namespaces of the server's own (in a chroot the root "
+           "folder is no mount point): " +
+           refused;
   return "";
 }
 

@@ -37,7 +37,8 @@ inline std::string SambaCannotRunHere() {
   const int fuse = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
   if (fuse < 0) return std::string("no FUSE device: /dev/fuse: ") + std::strerror(errno);
   ::close(fuse);
-  const std::string refused = NamespacesRefused(CLONE_NEWNET);
+  if (!std::filesystem::exists("/proc/self/ns/net")) return "no /proc: namespaces are not seen";
+  const std::string refused = RefusedInAChild(EnterOwnNetwork);
   if (!refused.empty()) return "cannot make a network namespace: " + refused;
   return "";
 }
