@@ -10,13 +10,36 @@ KIT_BUILD="$KIT_ROOT/build"
 
 # Packages: compiler and build tools, test and benchmark libraries, the
 # window, sound and PNG libraries, the console fonts the screens are drawn
-# with, a virtual X server and key typing for the window tests, and the
-# Pascal compiler that checks the problem bank's programs, and what the
-# Debian package is made with (its library dependencies found by
-# dpkg-shlibdeps, which asks file).
+# with, a virtual X server and key typing for the window tests, the Pascal
+# compiler that checks the problem bank's programs, what the Debian package
+# is made with (its library dependencies found by dpkg-shlibdeps, which
+# asks file), and for the integration tests a Samba server, a FUSE client
+# of SMB shares, CUPS with its PDF printer, the font that printer's PDF is
+# set in, and a PDF text reader.
 KIT_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libpng-dev zlib1g-dev libx11-dev console-setup-linux xvfb xdotool xauth
-  fp-compiler tmux dpkg-dev file)
+  fp-compiler tmux dpkg-dev file
+  samba smbnetfs fuse3 cups-daemon cups-client cups-filters printer-driver-cups-pdf
+  fonts-urw-base35 poppler-utils)
+
+# Runs a command, the package installation, with Debian's policy layer
+# refusing to start services: the Samba and CUPS packages would start the
+# machine's own smbd and cupsd, and the tests start private ones instead.
+# A policy that the machine has already is left as it is.
+kit_without_services() {
+  local policy=/usr/sbin/policy-rc.d status=0
+  if [ -e "$policy" ]; then
+    "$@"
+    return
+  fi
+  printf '#!/bin/sh\nexit 101\n' >"$policy"
+  chmod 755 "$policy"
+  trap 'rm -f /usr/sbin/policy-rc.d' EXIT INT TERM
+  "$@" || status=$?
+  rm -f "$policy"
+  trap - EXIT INT TERM
+  return "$status"
+}
 
 # Which of the packages named are not installed.
 kit_missing_packages() {
@@ -39,7 +62,7 @@ kit_install_packages() {
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq >&2
     # shellcheck disable=SC2086
-    apt-get install -y -qq --no-install-recommends $missing >&2
+    kit_without_services apt-get install -y -qq --no-install-recommends $missing >&2
   else
     echo "These Debian packages are missing; install them as root with:" >&2
     echo "  apt-get install --no-install-recommends $missing" >&2

@@ -19,10 +19,11 @@ namespace kit_test {
 // run's own setting of that name.
 using Settings = std::vector<std::pair<std::string, std::string>>;
 
-inline Ran RunHeadless(const std::string& path, const std::vector<std::string>& args,
-                       const std::string& keys, const std::filesystem::path& shots,
-                       const std::string& adapter = "EGA", const Settings& settings = {},
-                       int time_limit_ms = 20000) {
+// The options of a headless run; a caller that needs its own working
+// directory sets it in them.
+inline RunOptions HeadlessOptions(const std::string& keys, const std::filesystem::path& shots,
+                                  const std::string& adapter = "EGA", const Settings& settings = {},
+                                  int time_limit_ms = 20000) {
   RunOptions options;
   options.time_limit_ms = time_limit_ms;
   options.env = {{"TIVA_DISPLAY", "headless"},
@@ -38,7 +39,14 @@ inline Ran RunHeadless(const std::string& path, const std::vector<std::string>& 
     else
       own->second = setting.second;
   }
-  return RunProgram(path, args, options);
+  return options;
+}
+
+inline Ran RunHeadless(const std::string& path, const std::vector<std::string>& args,
+                       const std::string& keys, const std::filesystem::path& shots,
+                       const std::string& adapter = "EGA", const Settings& settings = {},
+                       int time_limit_ms = 20000) {
+  return RunProgram(path, args, HeadlessOptions(keys, shots, adapter, settings, time_limit_ms));
 }
 
 class HeadlessRun : public TempDir {

@@ -1,0 +1,223 @@
+// The console sending over a real SMB share: smbd serves the teacher's
+// classroom folder, the student computers' side mounts it with smbnetfs,
+// and the student viewer there, with the mount as its drive F:, fetches
+// and shows what the console sent, as in a classroom.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "integration/classroom_folders.h"
+#include "integration/private_samba.h"
+#include "support/scratch_dir.h"
+#include "support/screenshot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using kit_test::ComputerName;
+using kit_test::ReadFileText;
+
+// tiva from its splash screen to the distribution menu: topic 3, which
+// has all 24 problems, the problems that `marks` marks, every section,
+// and the output-mode menu's third item.
+std::string ToDistribution(const std::string& marks) {
+  return R"("x" Down Down Enter )" + marks +
+         " Enter Ins Ins Ins Ins Ins Ins Ins Enter wait 1 Down Down Enter";
+}
+const std::string kTwoProblems = "Ins Ins";
+// On the distribution menu: the same material for all, then back.
+constexpr const char* kSameForAll = " wait 1 Enter wait 1 Esc";
+// Leaves from the output-mode menu.
+constexpr const char* kLeave = " wait 5 Home Esc \"y\"";
+
+// The viewer's page frame, which it draws only when it shows material.
+constexpr std::uint32_t kFrameCyan = 0x00AAAA;
+
+class SambaClassroom : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string reason = kit_test::SambaCannotRunHere();
+    if (!reason.empty()) GTEST_SKIP() << reason;
+    for (const char* program : {"smbd", "smbnetfs", "fusermount"})
+      ASSERT_FALSE(kit_test::FindProgram(program).empty())
+          << program << " is not installed; scripts/setup.sh installs it";
+    const auto laid = kit_test::LayOutClassroom(room());
+    ASSERT_EQ(laid.exit_code, 0) << laid.err;
+    server_.emplace(room(), work_.path());
+    ASSERT_TRUE(server_->Listening()) << server_->Log();
+    mount_.emplace(*server_, students_.path() / "teacher", work_.path());
+    ASSERT_TRUE(mount_->Shows("tiva.cfg")) << mount_->Log() << server_->Log();
+  }
+  void TearDown() override {
+    mount_.reset();
+    server_.reset();
+  }
+
+  const fs::path& room() const { return teacher_.path(); }
+  fs::path sent_to(int n) const { return room() / "CLASS" / ComputerName(n) / "v0.dan"; }
+  // The working folder of the viewer on student computer n.
+  fs::path student(int n) const { return students_.path() / ComputerName(n); }
+
+  kit_test::Ran Send(const std::string& keys) {
+    return kit_test::RunConsole(room(), keys, {{"TIVA_SEED", "19"}});
+  }
+  // The viewer on computer n, with the mounted share as drive `drive`.
+  kit_test::Ran Fetch(int n, const std::string& keys, const std::string& drive = "F") {
+    auto options = kit_test::HeadlessOptions(keys, student(n), "EGA",
+                                             {{"TIVA_DRIVE_" + drive, mount_->share().string()}});
+    options.dir = student(n);
+    return kit_test::RunProgram(kit_test::BinPath("tiva_usr"), {}, options);
+  }
+
+  // Destroyed in this order's reverse: the mount, the server, the folders.
+  kit_test::ScratchDir work_, teacher_, students_;
+  std::optional<kit_test::SambaServer> server_;
+  std::optional<kit_test::SmbMount> mount_;
+};
+
+struct Sending {
+  const char* name;
+  const char* keys;         // on the distribution menu
+  std::set<int> computers;  // those that get material
+  bool same_for_all;        // else each gets material of its own
+};
+
+const std::set<int> kEveryComputer = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+const Sending kSendings[] = {
+    {"SameForAll", kSameForAll, kEveryComputer, true},
+    // Problem 1 to computers 03 and 05, problem 5 to 03, problem 18 to 11.
+    {"PerComputer",
+     R"( wait 1 Down Enter wait 1 Enter wait 1 "0305" Down Down "03" Right Right "11" Enter wait 1)",
+     {3, 5, 11},
+     false},
+    // Group 1's students, each a problem of the student's level.
+    {"ByLevel", R"( wait 1 Down Enter Down Enter wait 1 "1" Enter wait 1 Right Enter wait 1)",
+     kEveryComputer, false},
+};
+
+class SambaSending : public SambaClassroom, public ::testing::WithParamInterface<Sending> {};
+
+INSTANTIATE_TEST_SUITE_P(Ways, SambaSending, ::testing::ValuesIn(kSendings),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_P(SambaSending, EveryStudentFetchesWhatWasSentToItsComputer) {
+  const auto sent = Send(ToDistribution(kTwoProblems) + GetParam().keys + kLeave);
+  ASSERT_EQ(sent.exit_code, 0) << sent.err;
+  std::set<int> fetched;
+  std::set<std::string> materials;
+  for (int n = 0; n < 12; ++n) {
+    SCOPED_TRACE(ComputerName(n));
+    kit_test::LayOutStudent(room(), n, student(n));
+    const auto viewer = Fetch(n, "shot page Esc Esc");
+    ASSERT_EQ(viewer.exit_code, 0) << viewer.err;
+    if (!fs::exists(sent_to(n))) {
+      EXPECT_NE(viewer.out.find("File not found - F:\\CLASS\\" + ComputerName(n) + "\\v0.dan"),
+                std::string::npos)
+          << viewer.out;
+      EXPECT_FALSE(fs::exists(student(n) / "v0.dan"));
+      continue;
+    }
+    fetched.insert(n);
+    const std::string material = ReadFileText(sent_to(n));
+    materials.insert(material);
+    EXPECT_EQ(ReadFileText(student(n) / "v0.dan"), material);
+    EXPECT_NE(viewer.out.find("1 file(s) copied"), std::string::npos) << viewer.out;
+    const auto page = kit_test::ReadPng((student(n) / "page.png").string());
+    ASSERT_FALSE(page.empty());
+    EXPECT_EQ(page.at(10, 175), kFrameCyan) << "the viewer shows the material";
+  }
+  EXPECT_EQ(fetched, GetParam().computers);
+  EXPECT_EQ(materials.size(), GetParam().same_for_all ? 1u : fetched.size());
+}
+
+TEST_F(SambaClassroom, NamesAreFoundWhateverTheirCase) {
+  // The teacher's directories in other cases than the console's PATH has.
+  fs::rename(room() / "CLASS", room() / "class");
+  fs::rename(room() / "class" / "PC03", room() / "class" / "Pc03");
+  const auto sent = Send(ToDistribution(kTwoProblems) + kSameForAll + kLeave);
+  ASSERT_EQ(sent.exit_code, 0) << sent.err;
+  const std::string material = ReadFileText(room() / "class" / "Pc03" / "v0.dan");
+  ASSERT_FALSE(material.empty());
+  // The share itself finds a name in any case, as DOS names carry none.
+  EXPECT_EQ(ReadFileText(mount_->share() / "CLASS" / "PC03" / "V0.DAN"), material);
+  // And so does the viewer, its PATH in a case of its own on drive S:.
+  fs::create_directories(student(3));
+  std::ofstream(student(3) / "tiva_usr.cfg") << "path=s:\\Class\\pC03\r\n";
+  const auto viewer = Fetch(3, "Esc Esc", "S");
+  ASSERT_EQ(viewer.exit_code, 0) << viewer.err;
+  EXPECT_EQ(ReadFileText(student(3) / "v0.dan"), material) << viewer.out;
+}
+
+// The console sends material of three sizes in turn while the viewers of
+// four computers fetch it over and over, and a reader on the mount, far
+// faster than a viewer, reads computer 03's file as well: each file
+// fetched or read is one whole version that was sent.
+TEST_F(SambaClassroom, ASendThatRacesAFetchNeverGivesHalfAFile) {
+  const std::string selections[] = {"Ins", "Ins Ins Ins Ins Ins Ins Ins Ins Ins Ins Ins Ins Up",
+                                    kTwoProblems};
+  constexpr int kSends = 30, kMostFetches = 300, kMostReads = 20000;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  std::atomic<bool> sending = true;
+  const auto going_on = [&] { return sending && std::chrono::steady_clock::now() < deadline; };
+  std::mutex mutex;
+  std::map<std::string, int> arrived;  // each whole file that arrived, and how often
+  std::vector<std::string> failures;
+  std::vector<std::thread> readers;
+  for (const int n : {3, 4, 5, 6}) {
+    kit_test::LayOutStudent(room(), n, student(n));
+    readers.emplace_back([&, n] {
+      const fs::path copy = student(n) / "v0.dan";
+      for (int i = 0; i < kMostFetches && going_on(); ++i) {
+        std::error_code ignored;
+        fs::remove(copy, ignored);
+        const auto viewer = Fetch(n, "Esc Esc");
+        const std::lock_guard lock(mutex);
+        if (viewer.exit_code != 0)
+          failures.push_back("fetch: " + viewer.err);
+        else if (fs::exists(copy))
+          ++arrived[ReadFileText(copy)];
+      }
+    });
+  }
+  readers.emplace_back([&] {
+    const fs::path file = mount_->share() / "CLASS" / "PC03" / "v0.dan";
+    for (int i = 0; i < kMostReads && going_on(); ++i) {
+      const std::string material = ReadFileText(file);
+      const std::lock_guard lock(mutex);
+      if (!material.empty()) ++arrived[material];
+    }
+  });
+  std::set<std::string> versions;
+  for (int i = 0; i < kSends && std::chrono::steady_clock::now() < deadline; ++i) {
+    const auto sent = Send(ToDistribution(selections[i % 3]) + kSameForAll + kLeave);
+    const std::lock_guard lock(mutex);
+    if (sent.exit_code != 0) failures.push_back("send: " + sent.err);
+    versions.insert(ReadFileText(sent_to(3)));
+  }
+  sending = false;
+  for (auto& reader : readers) reader.join();
+
+  EXPECT_TRUE(failures.empty()) << failures.front();
+  EXPECT_EQ(versions.size(), 3u);
+  int times_arrived = 0;
+  for (const auto& [material, times] : arrived) {
+    times_arrived += times;
+    EXPECT_EQ(versions.count(material), 1u)
+        << "arrived " << times << " time(s): " << material.size() << " bytes, not a version sent";
+  }
+  EXPECT_GE(arrived.size(), 2u) << "the sends changed the material while it was read ("
+                                << times_arrived << " files arrived)";
+}
+
+}  // namespace
