@@ -2,6 +2,8 @@
 // machine and the shares it names; run again, what it keeps and what it
 // refreshes.
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include "classroom_tool.h"
 #include "support/scratch_dir.h"
@@ -40,9 +42,8 @@ TEST(Teacher, LaysOutTheClassroomAndSaysHowToShareIt) {
   const std::string share = (room / "CLASS").string();
   EXPECT_NE(ran.out.find("[classroom]\n   comment = Material for the student computers\n"
                          "   path = " +
-                         share +
-                         "\n   read only = yes\n   guest ok = yes\n"
-                         "   hosts allow = 192.168.5.0/24\n"),
+                         share + "\n   read only = yes\n   guest ok = yes\n   force user = " +
+                         ::getpwuid(::geteuid())->pw_name + "\n   hosts allow = 192.168.5.0/24\n"),
             std::string::npos)
       << ran.out;
   EXPECT_NE(ran.out.find("\n" + share + " 192.168.5.0/24(ro,sync,no_subtree_check,root_squash)\n"),
@@ -60,8 +61,7 @@ TEST(Teacher, StartsFromTheKitsSettings) {
   EXPECT_EQ(Read(home.path() / "room/tiva.cfg"),
             Dos(Read(fs::path(KIT_SOURCE_DIR) / "data/classroom/tiva.cfg")));
   EXPECT_FALSE(fs::exists(home.path() / ".config"));
-  EXPECT_NE(ran.out.find("TIVA_DRIVE_F=" + (home.path() / "room").string()),
-            std::string::npos)
+  EXPECT_NE(ran.out.find("TIVA_DRIVE_F=" + (home.path() / "room").string()), std::string::npos)
       << ran.out;
 }
 

@@ -24,6 +24,7 @@
 
 #include "integration/child_process.h"
 #include "integration/namespaces.h"
+#include "share_stanzas.h"
 #include "support/run_program.h"
 
 namespace kit_test {
@@ -101,11 +102,9 @@ class SambaServer {
            << "  ncalrpc dir = " << w << "/ncalrpc\n"
            << "  log file = " << w << "/log/smbd.log\n"
            << "  max log size = 0\n"
-           << "[" << kShare << "]\n"
-           << "  path = " << folder.string() << "\n"
-           << "  read only = yes\n"
-           << "  guest ok = yes\n"
-           << "  force user = " << (owner != nullptr ? owner->pw_name : "root") << "\n";
+           // The share as the set-up tells the teacher to add it.
+           << classroom::SambaStanza(kShare, folder, owner != nullptr ? owner->pw_name : "root",
+                                     std::nullopt);
     return config.str();
   }
 

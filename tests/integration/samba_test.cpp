@@ -1,7 +1,8 @@
-// The console sending over a real SMB share: smbd serves the teacher's
-// classroom folder, the student computers' side mounts it with smbnetfs,
-// and the student viewer there, with the mount as its drive F:, fetches
-// and shows what the console sent, as in a classroom.
+// The console sending over a real SMB share: smbd serves the student
+// computers' directories (the classroom's CLASS, as the set-up shares it),
+// the student computers' side mounts it with smbnetfs, and the student
+// viewer there, with the mount as its drive F:, fetches and shows what the
+// console sent, as in a classroom.
 
 #include <gtest/gtest.h>
 
@@ -54,10 +55,10 @@ class SambaClassroom : public ::testing::Test {
           << program << " is not installed; scripts/setup.sh installs it";
     const auto laid = kit_test::LayOutClassroom(room());
     ASSERT_EQ(laid.exit_code, 0) << laid.err;
-    server_.emplace(room(), work_.path());
+    server_.emplace(room() / "CLASS", work_.path());
     ASSERT_TRUE(server_->Listening()) << server_->Log();
     mount_.emplace(*server_, students_.path() / "teacher", work_.path());
-    ASSERT_TRUE(mount_->Shows("tiva.cfg")) << mount_->Log() << server_->Log();
+    ASSERT_TRUE(mount_->Shows("PC00")) << mount_->Log() << server_->Log();
   }
   void TearDown() override {
     mount_.reset();
@@ -122,7 +123,7 @@ TEST_P(SambaSending, EveryStudentFetchesWhatWasSentToItsComputer) {
     const auto viewer = Fetch(n, "shot page Esc Esc");
     ASSERT_EQ(viewer.exit_code, 0) << viewer.err;
     if (!fs::exists(sent_to(n))) {
-      EXPECT_NE(viewer.out.find("File not found - F:\\CLASS\\" + ComputerName(n) + "\\v0.dan"),
+      EXPECT_NE(viewer.out.find("Файл не найден - F:\\" + ComputerName(n) + "\\v0.dan"),
                 std::string::npos)
           << viewer.out;
       EXPECT_FALSE(fs::exists(student(n) / "v0.dan"));
@@ -132,7 +133,7 @@ TEST_P(SambaSending, EveryStudentFetchesWhatWasSentToItsComputer) {
     const std::string material = ReadFileText(sent_to(n));
     materials.insert(material);
     EXPECT_EQ(ReadFileText(student(n) / "v0.dan"), material);
-    EXPECT_NE(viewer.out.find("1 file(s) copied"), std::string::npos) << viewer.out;
+    EXPECT_NE(viewer.out.find("Скопировано файлов: 1"), std::string::npos) << viewer.out;
     const auto page = kit_test::ReadPng((student(n) / "page.png").string());
     ASSERT_FALSE(page.empty());
     EXPECT_EQ(page.at(10, 175), kFrameCyan) << "the viewer shows the material";
@@ -142,18 +143,17 @@ TEST_P(SambaSending, EveryStudentFetchesWhatWasSentToItsComputer) {
 }
 
 TEST_F(SambaClassroom, NamesAreFoundWhateverTheirCase) {
-  // The teacher's directories in other cases than the console's PATH has.
-  fs::rename(room() / "CLASS", room() / "class");
-  fs::rename(room() / "class" / "PC03", room() / "class" / "Pc03");
+  // A computer's directory in another case than the console's PATH has.
+  fs::rename(room() / "CLASS" / "PC03", room() / "CLASS" / "Pc03");
   const auto sent = Send(ToDistribution(kTwoProblems) + kSameForAll + kLeave);
   ASSERT_EQ(sent.exit_code, 0) << sent.err;
-  const std::string material = ReadFileText(room() / "class" / "Pc03" / "v0.dan");
+  const std::string material = ReadFileText(room() / "CLASS" / "Pc03" / "v0.dan");
   ASSERT_FALSE(material.empty());
   // The share itself finds a name in any case, as DOS names carry none.
-  EXPECT_EQ(ReadFileText(mount_->share() / "CLASS" / "PC03" / "V0.DAN"), material);
+  EXPECT_EQ(ReadFileText(mount_->share() / "PC03" / "V0.DAN"), material);
   // And so does the viewer, its PATH in a case of its own on drive S:.
   fs::create_directories(student(3));
-  std::ofstream(student(3) / "tiva_usr.cfg") << "path=s:\\Class\\pC03\r\n";
+  std::ofstream(student(3) / "tiva_usr.cfg") << "path=s:\\pC03\r\n";
   const auto viewer = Fetch(3, "Esc Esc", "S");
   ASSERT_EQ(viewer.exit_code, 0) << viewer.err;
   EXPECT_EQ(ReadFileText(student(3) / "v0.dan"), material) << viewer.out;
@@ -191,7 +191,7 @@ TEST_F(SambaClassroom, ASendThatRacesAFetchNeverGivesHalfAFile) {
     });
   }
   readers.emplace_back([&] {
-    const fs::path file = mount_->share() / "CLASS" / "PC03" / "v0.dan";
+    const fs::path file = mount_->share() / "PC03" / "v0.dan";
     for (int i = 0; i < kMostReads && going_on(); ++i) {
       const std::string material = ReadFileText(file);
       const std::lock_guard lock(mutex);

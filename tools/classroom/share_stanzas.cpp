@@ -3,12 +3,15 @@
 namespace classroom {
 
 std::string SambaStanza(const std::string& share_name, const std::filesystem::path& folder,
-                        const std::optional<std::string>& clients) {
+                        const std::string& owner, const std::optional<std::string>& clients) {
   std::string stanza = "[" + share_name + "]\n";
   stanza += "   comment = Material for the student computers\n";
   stanza += "   path = " + folder.string() + "\n";
   stanza += "   read only = yes\n";
   stanza += "   guest ok = yes\n";
+  // Guests read as the account the console writes the material with, so
+  // that the folders need not be open to everybody on the teacher's side.
+  stanza += "   force user = " + owner + "\n";
   if (clients) stanza += "   hosts allow = " + *clients + "\n";
   return stanza;
 }

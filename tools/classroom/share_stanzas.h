@@ -10,9 +10,10 @@
 
 namespace classroom {
 
-// `clients`: the hosts or network allowed ("192.168.5.0/24"), or none for any.
+// `owner`: the account the console runs as; `clients`: the hosts or
+// network allowed ("192.168.5.0/24"), or none for any.
 std::string SambaStanza(const std::string& share_name, const std::filesystem::path& folder,
-                        const std::optional<std::string>& clients);
+                        const std::string& owner, const std::optional<std::string>& clients);
 std::string NfsExport(const std::filesystem::path& folder,
                       const std::optional<std::string>& clients);
 

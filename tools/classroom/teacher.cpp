@@ -5,6 +5,9 @@
 // sets in tiva.cfg only the settings given, refreshes the kit's files that
 // nobody has changed, and keeps the computers' folders with what was sent.
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -130,6 +133,12 @@ std::string ShareName(const Arguments& arguments) {
 }
 
 // The hosts a share is for, as Samba and NFS both write them.
+// The account that lays the classroom out, and so runs the console.
+std::string AccountName() {
+  const passwd* account = ::getpwuid(::geteuid());
+  return account != nullptr ? account->pw_name : std::to_string(::geteuid());
+}
+
 std::optional<std::string> Clients(const Arguments& arguments) {
   const auto clients = arguments.value("network");
   if (clients && (clients->empty() ||
@@ -260,7 +269,7 @@ int RunTeacher(const Args& args) {
       "\nShare %s with the student computers, read-only.\n"
       "With Samba, add to /etc/samba/smb.conf and reload smbd:\n\n%s\n"
       "With NFS, add to /etc/exports and run exportfs -ra:\n\n%s",
-      folders.string().c_str(), SambaStanza(share_name, folders, clients).c_str(),
+      folders.string().c_str(), SambaStanza(share_name, folders, AccountName(), clients).c_str(),
       NfsExport(folders, clients).c_str());
   return 0;
 }
