@@ -3,13 +3,16 @@
 // questions (see quiz_source.h). Any fault in the source is reported with
 // its file and line, and then no test file is written.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 
+#include "dos/replacing_file.h"
 #include "quiz_file.h"
 #include "quiz_source.h"
-#include "replace_file.h"
 
 namespace {
 
@@ -26,6 +29,17 @@ std::optional<std::string> ReadWholeFile(const std::string& name) {
   std::fclose(file);
   if (failed) return std::nullopt;
   return text;
+}
+
+// Writes the test file so that a reader sees the old file or the whole new
+// one; an empty text on success, else what went wrong.
+std::string ReplaceFile(const std::string& name, std::span<const unsigned char> bytes) {
+  dos::ReplacingFile file;
+  int error = file.create(name);
+  if (error == 0 && std::fwrite(bytes.data(), 1, bytes.size(), file.stream()) != bytes.size())
+    error = errno;
+  if (error == 0) error = file.commit();
+  return error == 0 ? std::string() : std::strerror(error);
 }
 
 }  // namespace
