@@ -8,6 +8,7 @@
 #include <random>
 
 #include "core/runtime_error.h"
+#include "core/stop_signals.h"
 
 namespace dos {
 namespace {
@@ -52,6 +53,7 @@ ReplacingFile::~ReplacingFile() {
 
 int ReplacingFile::create(const std::filesystem::path& target) {
   discard();
+  rtl::StopIfSignalled();  // a stopped program begins no other file
   name_ = target.filename().string();
   if (name_.empty() || name_ == "." || name_ == "..") return EISDIR;
   const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
