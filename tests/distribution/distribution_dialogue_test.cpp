@@ -127,6 +127,23 @@ TEST_P(DistributionDialogue, AMissingComputerDirectoryStopsTheRun) {
   EXPECT_TRUE(Shot("back") == Shot("output")) << "back on the output-mode menu";
 }
 
+// ".." in the classroom's PATH never leads out of the drive: at the root
+// of F: it is the root itself, so the material goes to F:\CLASS and not to
+// the directory of that name beside the drive's.
+TEST_P(DistributionDialogue, APathNeverLeavesItsDrive) {
+  std::string configuration = get("tiva.cfg");
+  const std::string path = "PATH=F:\\CLASS\\PC00";
+  configuration.replace(configuration.find(path), path.size(), "PATH=F:\\..\\CLASS\\PC00");
+  put("tiva.cfg", configuration);
+  for (int n = 0; n < 12; ++n) fs::create_directories(dir() / "drive" / "CLASS" / PC(n));
+  ::setenv("TIVA_DRIVE_F", (dir() / "drive").c_str(), 1);
+  run(to_distribution() + " wait 1 Enter" + kLeave);
+  for (int n = 0; n < 12; ++n) {
+    EXPECT_TRUE(fs::exists(dir() / "drive" / "CLASS" / PC(n) / "v0.dan")) << PC(n);
+    EXPECT_FALSE(sent(n)) << "outside the drive: " << PC(n);
+  }
+}
+
 TEST_P(DistributionDialogue, ComputerNumbersTypedPerProblem) {
   run(to_distribution() +
       " wait 1 Down Enter wait 1 shot executor Enter wait 1 shot numbers"
