@@ -25,7 +25,7 @@ class DiskTextDevice : public TextDevice {
   }
 
   bool fill(std::string& out) override {
-    char block[4096];
+    char block[65536];
     const std::size_t got = std::fread(block, 1, sizeof block, file_);
     if (got == 0 && std::ferror(file_)) IoError(100, name_);
     out.append(block, got);
@@ -215,11 +215,16 @@ void TextFile::skip_line_end() {
 
 std::size_t TextFile::take_text(std::string* into, std::size_t max_chars) {
   std::size_t taken = 0;
-  const char* stops = device_->is_disk() ? "\r\n\x1A" : "\r\n";
+  const bool disk = device_->is_disk();
   while (taken < max_chars && peek() >= 0) {
-    // The characters up to the next line end (or Ctrl-Z) in the buffer, at once.
-    std::size_t end = buffer_.find_first_of(stops, pos_);
-    if (end == std::string::npos) end = buffer_.size();
+    // The characters up to the next line end (or Ctrl-Z) in the buffer, at
+    // once; a plain loop, since skipping a huge line runs through it.
+    std::size_t end = pos_;
+    const std::size_t size = buffer_.size();
+    const char* bytes = buffer_.data();
+    while (end < size && bytes[end] != '\r' && bytes[end] != '\n' &&
+           !(disk && bytes[end] == kCtrlZ))
+      ++end;
     const std::size_t count = std::min(end - pos_, max_chars - taken);
     if (count == 0) break;
     if (into != nullptr) into->append(buffer_, pos_, count);
