@@ -194,6 +194,28 @@ TEST_P(DistributionDialogue, IndividualAssignmentByTheGroupsLevels) {
   EXPECT_EQ(given.size(), 12u);
 }
 
+// The group file's computer is the number between blanks: a blank after
+// "01" sends to computer 01, not to 00. A computer that is no number is
+// reported, and nothing is sent.
+TEST_P(DistributionDialogue, TheGroupsComputersAreNumbersBetweenBlanks) {
+  const std::string group = get("a1.dif");
+  const std::size_t second = group.find("\r\n") + 2;
+  const std::string to_send =
+      to_distribution() + " wait 1 Down Enter Down Enter wait 1 \"1\" Enter wait 1 Right Enter";
+  put("a1.dif", std::string(group).insert(group.find("\r\n", second), " "));
+  run(to_send + " wait 1" + kLeave);
+  const auto levels = problem_levels();
+  for (int n = 0; n < 12; ++n) ASSERT_EQ(problems(n).size(), 1u) << PC(n);
+  EXPECT_EQ(levels[problems(0)[0]], 1);
+  EXPECT_EQ(levels[problems(1)[0]], 2) << "the second student's, at computer 01";
+  for (int n = 0; n < 12; ++n) fs::remove(dir() / "CLASS" / PC(n) / "v0.dan");
+
+  put("a1.dif", std::string(group).replace(group.find("\r\n", second) - 1, 1, "l"));
+  run(to_send + " wait 0.5 shot bad_computer wait 5 shot back" + kLeave);
+  for (int n = 0; n < 12; ++n) EXPECT_FALSE(sent(n)) << PC(n);
+  EXPECT_TRUE(Shot("bad_computer") != Shot("back")) << "the message box";
+}
+
 TEST_P(DistributionDialogue, StudentTableEditsTheGroupAndSends) {
   const std::string group = get("a1.dif");
   run(to_distribution() +
