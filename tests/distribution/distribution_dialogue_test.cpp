@@ -127,6 +127,37 @@ TEST_P(DistributionDialogue, AMissingComputerDirectoryStopsTheRun) {
   EXPECT_TRUE(Shot("back") == Shot("output")) << "back on the output-mode menu";
 }
 
+// Whatever a student computer's directory holds, the send writes there
+// and nowhere else, and a material file that may not be written stops the
+// run as a missing directory does.
+TEST_P(DistributionDialogue, WhatADirectoryHoldsNeverLeadsTheSendElsewhere) {
+  put("teachers.txt", "the teacher's own file\r\n");
+  const fs::path outside = dir() / "teachers.txt";
+  const fs::path classroom = dir() / "CLASS";
+  fs::create_symlink(outside, classroom / "PC01" / "~v0.dan");
+  fs::create_directory(classroom / "PC02" / "~v0.dan");
+  fs::create_symlink(outside, classroom / "PC03" / "v0.dan");
+  put("CLASS/PC04/~v0.dan.AbCdEf", "left by a killed console");
+  put("CLASS/PC06/v0.dan", "earlier\r\n");
+  fs::permissions(classroom / "PC06" / "v0.dan", fs::perms::owner_read | fs::perms::group_read);
+  const std::string to_send = to_distribution() + " wait 1 Enter wait 0.5 shot stop" + kLeave;
+  run(to_send);
+  EXPECT_EQ(get("teachers.txt"), "the teacher's own file\r\n");
+  for (int n = 0; n < 6; ++n) EXPECT_EQ(problems(n), edition().marked) << PC(n);
+  EXPECT_FALSE(fs::is_symlink(classroom / "PC03" / "v0.dan"));
+  EXPECT_TRUE(fs::is_symlink(classroom / "PC01" / "~v0.dan"));
+  EXPECT_TRUE(fs::is_directory(classroom / "PC02" / "~v0.dan"));
+  EXPECT_EQ(get("CLASS/PC06/v0.dan"), "earlier\r\n");
+  EXPECT_EQ(fs::status(classroom / "PC06" / "v0.dan").permissions(),
+            fs::perms::owner_read | fs::perms::group_read);
+  for (int n = 7; n < 12; ++n) EXPECT_FALSE(sent(n)) << PC(n);
+  const auto read_only = Shot("stop");
+
+  fs::remove_all(classroom / "PC06");
+  run(to_send);
+  EXPECT_TRUE(Shot("stop") == read_only) << "the message of a directory that is missing";
+}
+
 // ".." in the classroom's PATH never leads out of the drive: at the root
 // of F: it is the root itself, so the material goes to F:\CLASS and not to
 // the directory of that name beside the drive's.
