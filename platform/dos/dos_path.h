@@ -5,14 +5,16 @@
 // TIVA_DRIVE_X, and a drive with no mapping is not found. A path from the
 // root without a drive ("\v0.dan") starts at the root of the current drive,
 // C:, which is mapped like any other (TIVA_DRIVE_C); a path that
-// begins with a slash is a host path, as settings give them. "." is the
-// directory itself and ".." its parent; at the root of a drive ".." is the
-// root, so a path never reaches beyond the directory its drive maps to. Each component
+// begins with a slash is a host path, as settings give them. Each component
 // is looked up case-insensitively when its exact name does not exist,
 // since DOS names carry no case and files copied from DOS disks come in
 // any case; Cyrillic letters of the code page count as letters too, and
 // names are UTF-8 on the host. A file created under a name that exists in
 // another case reuses that file.
+//
+// "." is the directory itself and ".." its parent; at the root of a drive
+// ".." is the root, as on DOS, so that a path never reaches beyond the
+// directory its drive maps to.
 
 #include <filesystem>
 #include <optional>

@@ -57,7 +57,8 @@ int ReplacingFile::create(const std::filesystem::path& target) {
   name_ = target.filename().string();
   if (name_.empty() || name_ == "." || name_ == "..") return EISDIR;
   const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
-  dir_fd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // Held by path only: a directory that may be written but not listed will do.
+  dir_fd_ = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
   if (dir_fd_ < 0) return errno;
 
   mode_t keep_mode = 0;

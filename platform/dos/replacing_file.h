@@ -1,7 +1,7 @@
 #pragma once
 // A file that takes the place of another only when it is whole. Its bytes
-// go to a new file beside the target, under a unique temporary name
-// ("~v0.dan." and six random letters) created exclusively: an existing
+// go to a new file beside the target, under a unique temporary name (for
+// v0.dan "~v0.dan." and six random letters) created exclusively: an existing
 // name is never reused and a link is never followed, so whatever others
 // have put in the directory (a link, a directory, a file left by a killed
 // run) is never written through and never stands in the way. The finished
