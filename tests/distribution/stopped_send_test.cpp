@@ -62,7 +62,7 @@ class StoppedSend : public kit_test::DemoClassroomRun {
   // console has opened it and made the first computer's temporary file,
   // `stop` is sent to the console; then the text file is itself again for
   // whoever opens it next, and the pipe gives the console the text. The
-  // console's wait status.
+  // console's wait status (-1 when it could not be started).
   int run_stopped_by(int stop) {
     const fs::path text_file = dir() / "a3.txt";
     fs::remove(text_file);
@@ -70,23 +70,26 @@ class StoppedSend : public kit_test::DemoClassroomRun {
     put("a3.again", text_);
     const std::vector<std::string> before = tilde_names();
     const pid_t console = start();
-    std::thread feeder([&] {
-      int fd = -1;
-      for (int i = 0; fd < 0 && i < 4000; ++i) {
-        fd = ::open(text_file.c_str(), O_WRONLY | O_NONBLOCK);  // once the console reads
-        if (fd < 0) std::this_thread::sleep_for(5ms);
-      }
-      for (int i = 0; i < 1000 && tilde_names() == before; ++i) std::this_thread::sleep_for(5ms);
-      ::kill(console, stop);
-      fs::rename(dir() / "a3.again", text_file);
+    if (console <= 0) return -1;
+    // The console has opened the pipe when a writer may open it too.
+    int fd = -1;
+    for (int i = 0; fd < 0 && i < 4000 && running(console); ++i) {
+      fd = ::open(text_file.c_str(), O_WRONLY | O_NONBLOCK);
+      if (fd < 0) std::this_thread::sleep_for(5ms);
+    }
+    for (int i = 0; fd >= 0 && i < 1000 && tilde_names() == before; ++i)
+      std::this_thread::sleep_for(5ms);
+    // Not yet waited for, the console's number is its own even if it ended.
+    ::kill(console, stop);
+    fs::rename(dir() / "a3.again", text_file);
+    if (fd >= 0) {
+      // Less than a pipe holds: the write does not wait for the reader.
       ::fcntl(fd, F_SETFL, 0);
       if (::write(fd, text_.data(), text_.size()) < 0) {
       }  // the console may be gone already
       ::close(fd);
-    });
-    const int status = wait_for(console);
-    feeder.join();
-    return status;
+    }
+    return wait_for(console);
   }
 
  private:
@@ -112,6 +115,11 @@ class StoppedSend : public kit_test::DemoClassroomRun {
     EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     return pid;
+  }
+  // Whether the console runs still, without waiting for it.
+  static bool running(pid_t pid) {
+    siginfo_t info{};
+    return ::waitid(P_PID, pid, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
   }
   // The wait status; a console still running after 20 s is killed.
   static int wait_for(pid_t pid) {

@@ -321,6 +321,7 @@ TEST_F(RealWindow, ClosingTheWindowEndsTheProgram) {
 TEST_F(RealWindow, AStopSignalEndsTheProgramByItsSignalAfterTheHooks) {
   for (const int sig : {SIGINT, SIGTERM}) {
     Child probe = spawn({PROBE, "hooks"}, environment({}), work_ / "probe.out");
+    ASSERT_GT(probe.pid, 0);
     ASSERT_NE(find_window(), 0u);
     ::kill(probe.pid, sig);
     int status = 0;
