@@ -24,11 +24,18 @@ using namespace rtl::literals;
 // Number_PC keeps the computer of every student served in a run.
 constexpr int kMostServed = 24;
 
+// The computer a student sits at, 0 when the text names none.
+int16 ComputerOf(const Scool_Ch& student) {
+  const StudentComputer computer = ComputerOfStudent(student.PC_Scooler);
+  return computer.kind == StudentComputer::Kind::kNumber ? computer.number : 0;
+}
+
 // A student whose computer text is empty or three blanks, or names no
 // computer of the classroom, is not served.
 bool SitsAtComputer(const Scool_Ch& student) {
-  const int n = ComputerNumber(student.PC_Scooler);
-  return n >= 0 && n < state.User_Kol && student.PC_Scooler != "   " && !student.PC_Scooler.empty();
+  const StudentComputer computer = ComputerOfStudent(student.PC_Scooler);
+  return computer.kind == StudentComputer::Kind::kNumber && computer.number >= 0 &&
+         computer.number < state.User_Kol;
 }
 
 // Shows why a file of the group cannot be used and goes back to the
@@ -60,6 +67,10 @@ bool ReadStudents(GroupFile& group) {
   if (group.status == FileRead::kMissing) GiveUp(kNoGroupFile);
   if (group.status == FileRead::kBad) GiveUp(BadLevelMessage(state.Ima_File, group.bad_line));
   if (group.status != FileRead::kRead) return false;
+  if (group.bad_computer_line != 0) {
+    GiveUp(BadComputerMessage(state.Ima_File, group.bad_computer_line));
+    return false;
+  }
   int served = 0;
   for (const Scool_Ch& student : group.students) served += SitsAtComputer(student) ? 1 : 0;
   if (served > kMostServed) {
@@ -86,7 +97,7 @@ void m18_tiv() {
   for (const Scool_Ch& student : group.students) {
     StartProblemSearch();
     state.Dif_Scooler[1] = student;
-    state.X16 = ComputerNumber(student.PC_Scooler);
+    state.X16 = ComputerOf(student);
     if (!SitsAtComputer(student)) continue;
     ChooseProblem(state.Dif_Scooler[1].Sloj);
     state.Number_PC[state.TT] = ComputerPart(state.X16);

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <map>
 
+#include "core/stop_signals.h"
+
 namespace rtl {
 namespace {
 
@@ -25,6 +27,7 @@ int AddExitHook(std::function<void()> hook) {
   if (!h.registered) {
     h.registered = true;
     std::atexit([] { RunExitHooks(); });
+    CatchStopSignals();  // a stop signal runs the hooks too
   }
   h.hooks[h.next] = std::move(hook);
   return h.next++;

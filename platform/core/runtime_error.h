@@ -24,8 +24,8 @@ std::string_view RunErrorText(int code);
 std::string RunErrorLine(int code, std::string_view detail);
 
 // Registers a hook run, last registered first, when the program ends
-// through Halt, RunError, a signal or a normal return from main. Returns a
-// handle for RemoveExitHook.
+// through Halt, RunError, a stop signal (stop_signals.h) or a normal return
+// from main. Returns a handle for RemoveExitHook.
 int AddExitHook(std::function<void()> hook);
 void RemoveExitHook(int handle);
 

@@ -100,17 +100,35 @@ ResolvedPath ResolvePath(std::string_view dos_path, PathUse use) {
   }
   if (!IsDirectory(base)) return {{}, 3};
 
+  // The directories walked down from the drive's root (or the current
+  // directory). ".." goes back up them; at a drive's root it is the root
+  // itself, as on DOS, so that no path leaves the directory a drive maps
+  // to. Above the current directory it is the host's parent directory.
+  std::vector<fs::path> walked{base};
+  const auto up = [&] {
+    if (walked.size() > 1)
+      walked.pop_back();
+    else if (drive == 0)
+      walked.back() /= "..";
+  };
   const auto parts = SplitComponents(rest);
-  if (parts.empty()) return {base, 0};
   for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
-    const fs::path next = FindEntry(base, parts[i]);
+    if (parts[i] == ".") continue;
+    if (parts[i] == "..") {
+      up();
+      continue;
+    }
+    const fs::path next = FindEntry(walked.back(), parts[i]);
     if (next.empty() || !IsDirectory(next)) return {{}, 3};
-    base = next;
+    walked.push_back(next);
   }
-  const fs::path last = FindEntry(base, parts.back());
+  const std::string_view name = parts.empty() ? "." : parts.back();
+  if (name == "..") up();
+  if (name == "." || name == "..") return {walked.back(), 0};
+  const fs::path last = FindEntry(walked.back(), name);
   if (!last.empty()) return {last, 0};
   if (use == PathUse::kExisting) return {{}, 2};
-  return {base / rtl::to_utf8(parts.back()), 0};
+  return {walked.back() / rtl::to_utf8(name), 0};
 }
 
 }  // namespace dos

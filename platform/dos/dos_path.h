@@ -11,6 +11,10 @@
 // any case; Cyrillic letters of the code page count as letters too, and
 // names are UTF-8 on the host. A file created under a name that exists in
 // another case reuses that file.
+//
+// "." is the directory itself and ".." its parent; at the root of a drive
+// ".." is the root, as on DOS, so that a path never reaches beyond the
+// directory its drive maps to.
 
 #include <filesystem>
 #include <optional>

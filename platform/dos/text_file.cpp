@@ -18,11 +18,14 @@ constexpr char kCtrlZ = 0x1A;
 // A text file on disk, read and written in blocks.
 class DiskTextDevice : public TextDevice {
  public:
-  DiskTextDevice(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {}
-  ~DiskTextDevice() override { std::fclose(file_); }
+  DiskTextDevice(std::FILE* file, std::string name, bool owns_file)
+      : file_(file), name_(std::move(name)), owns_file_(owns_file) {}
+  ~DiskTextDevice() override {
+    if (owns_file_) std::fclose(file_);
+  }
 
   bool fill(std::string& out) override {
-    char block[4096];
+    char block[65536];
     const std::size_t got = std::fread(block, 1, sizeof block, file_);
     if (got == 0 && std::ferror(file_)) IoError(100, name_);
     out.append(block, got);
@@ -39,6 +42,7 @@ class DiskTextDevice : public TextDevice {
  private:
   std::FILE* file_;
   std::string name_;
+  bool owns_file_;
 };
 
 // DOS editors leave a Ctrl-Z after the text; appending goes before it.
@@ -52,6 +56,10 @@ void DropTrailingCtrlZ(std::FILE* file) {
 }
 
 }  // namespace
+
+std::unique_ptr<TextDevice> DiskDeviceOn(std::FILE* file, std::string_view name) {
+  return std::make_unique<DiskTextDevice>(file, std::string(name), false);
+}
 
 Field fmt(long long value, int width) {
   return {rtl::Str(value, width)};
@@ -85,7 +93,7 @@ int TextFile::open_host_file(int how) {
   const OpenedFile opened = OpenHostFile(name_, mode);
   if (opened.error != 0) return opened.error;
   if (how == 2) DropTrailingCtrlZ(opened.file);
-  device_ = std::make_unique<DiskTextDevice>(opened.file, name_);
+  device_ = std::make_unique<DiskTextDevice>(opened.file, name_, true);
   return 0;
 }
 
@@ -207,11 +215,16 @@ void TextFile::skip_line_end() {
 
 std::size_t TextFile::take_text(std::string* into, std::size_t max_chars) {
   std::size_t taken = 0;
-  const char* stops = device_->is_disk() ? "\r\n\x1A" : "\r\n";
+  const bool disk = device_->is_disk();
   while (taken < max_chars && peek() >= 0) {
-    // The characters up to the next line end (or Ctrl-Z) in the buffer, at once.
-    std::size_t end = buffer_.find_first_of(stops, pos_);
-    if (end == std::string::npos) end = buffer_.size();
+    // The characters up to the next line end (or Ctrl-Z) in the buffer, at
+    // once; a plain loop, since skipping a huge line runs through it.
+    std::size_t end = pos_;
+    const std::size_t size = buffer_.size();
+    const char* bytes = buffer_.data();
+    while (end < size && bytes[end] != '\r' && bytes[end] != '\n' &&
+           !(disk && bytes[end] == kCtrlZ))
+      ++end;
     const std::size_t count = std::min(end - pos_, max_chars - taken);
     if (count == 0) break;
     if (into != nullptr) into->append(buffer_, pos_, count);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/stop_signals.h"
 #include "gfx/mouse_driver.h"
 #include "text/console_device.h"
 
@@ -63,6 +64,7 @@ void Hide() {
 void Read(int& x, int& y, int& buttons) {
   // Reading the mouse is a wait for it: host input is taken in, so the
   // pointer moves and the picture is shown.
+  rtl::StopIfSignalled();
   if (Mouse().installed && !crt::Device().pump(0)) crt::InputEnded();
   const auto& m = Mouse();
   x = m.installed ? m.x : 0;

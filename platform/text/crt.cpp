@@ -1,5 +1,6 @@
 #include "text/crt.h"
 
+#include "core/stop_signals.h"
 #include "dos/clock.h"
 #include "text/console_device.h"
 #include "text/keyboard.h"
@@ -61,12 +62,14 @@ void TextBackground(int color) {
 }
 
 char ReadKey() {
+  rtl::StopIfSignalled();
   while (!KeyByteWaiting())
     if (!Device().pump(-1)) InputEnded();
   return static_cast<char>(TakeKeyByte());
 }
 
 bool KeyPressed() {
+  rtl::StopIfSignalled();
   if (KeyByteWaiting()) return true;
   if (!Device().pump(0)) InputEnded();
   if (KeyByteWaiting()) return true;
@@ -77,6 +80,7 @@ bool KeyPressed() {
 }
 
 void Delay(unsigned ms) {
+  rtl::StopIfSignalled();
   Device().idle(static_cast<int>(ms));
 }
 

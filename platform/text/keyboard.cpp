@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/stop_signals.h"
 #include "text/console_device.h"
 
 namespace crt {
@@ -72,6 +73,7 @@ unsigned char TakeKeyByte() {
 }
 
 std::optional<Key> WaitKey() {
+  rtl::StopIfSignalled();
   auto& q = Queue();
   while (q.pending_code < 0 && q.count == 0)
     if (!Device().pump(-1)) return std::nullopt;

@@ -164,6 +164,54 @@ TEST_P(DistributionDialogue, AMissingComputerDirectoryStopsTheRun) {
   EXPECT_TRUE(Shot("back") == Shot("output")) << "back on the output-mode menu";
 }
 
+// Whatever a student computer's directory holds, the send writes there
+// and nowhere else, and a material file that may not be written stops the
+// run as a missing directory does.
+TEST_P(DistributionDialogue, WhatADirectoryHoldsNeverLeadsTheSendElsewhere) {
+  put("teachers.txt", "the teacher's own file\r\n");
+  const fs::path outside = dir() / "teachers.txt";
+  const fs::path classroom = dir() / "CLASS";
+  fs::create_symlink(outside, classroom / "PC01" / "~v0.dan");
+  fs::create_directory(classroom / "PC02" / "~v0.dan");
+  fs::create_symlink(outside, classroom / "PC03" / "v0.dan");
+  put("CLASS/PC04/~v0.dan.AbCdEf", "left by a killed console");
+  put("CLASS/PC06/v0.dan", "earlier\r\n");
+  fs::permissions(classroom / "PC06" / "v0.dan", fs::perms::owner_read | fs::perms::group_read);
+  const std::string to_send = to_distribution() + " wait 1 Enter wait 0.5 shot stop" + kLeave;
+  run(to_send);
+  EXPECT_EQ(get("teachers.txt"), "the teacher's own file\r\n");
+  for (int n = 0; n < 6; ++n) EXPECT_EQ(problems(n), edition().marked) << PC(n);
+  EXPECT_FALSE(fs::is_symlink(classroom / "PC03" / "v0.dan"));
+  EXPECT_TRUE(fs::is_symlink(classroom / "PC01" / "~v0.dan"));
+  EXPECT_TRUE(fs::is_directory(classroom / "PC02" / "~v0.dan"));
+  EXPECT_EQ(get("CLASS/PC06/v0.dan"), "earlier\r\n");
+  EXPECT_EQ(fs::status(classroom / "PC06" / "v0.dan").permissions(),
+            fs::perms::owner_read | fs::perms::group_read);
+  for (int n = 7; n < 12; ++n) EXPECT_FALSE(sent(n)) << PC(n);
+  const auto read_only = Shot("stop");
+
+  fs::remove_all(classroom / "PC06");
+  run(to_send);
+  EXPECT_TRUE(Shot("stop") == read_only) << "the message of a directory that is missing";
+}
+
+// ".." in the classroom's PATH never leads out of the drive: at the root
+// of F: it is the root itself, so the material goes to F:\CLASS and not to
+// the directory of that name beside the drive's.
+TEST_P(DistributionDialogue, APathNeverLeavesItsDrive) {
+  std::string configuration = get("tiva.cfg");
+  const std::string path = "PATH=F:\\CLASS\\PC00";
+  configuration.replace(configuration.find(path), path.size(), "PATH=F:\\..\\CLASS\\PC00");
+  put("tiva.cfg", configuration);
+  for (int n = 0; n < 12; ++n) fs::create_directories(dir() / "drive" / "CLASS" / PC(n));
+  ::setenv("TIVA_DRIVE_F", (dir() / "drive").c_str(), 1);
+  run(to_distribution() + " wait 1 Enter" + kLeave);
+  for (int n = 0; n < 12; ++n) {
+    EXPECT_TRUE(fs::exists(dir() / "drive" / "CLASS" / PC(n) / "v0.dan")) << PC(n);
+    EXPECT_FALSE(sent(n)) << "outside the drive: " << PC(n);
+  }
+}
+
 TEST_P(DistributionDialogue, ComputerNumbersTypedPerProblem) {
   run(to_distribution() +
       " wait 1 Down Enter wait 1 shot executor Enter wait 1 shot numbers"
@@ -212,6 +260,28 @@ TEST_P(DistributionDialogue, IndividualAssignmentByTheGroupsLevels) {
     given.insert(got[0]);
   }
   EXPECT_EQ(given.size(), 12u);
+}
+
+// The group file's computer is the number between blanks: a blank after
+// "01" sends to computer 01, not to 00. A computer that is no number is
+// reported, and nothing is sent.
+TEST_P(DistributionDialogue, TheGroupsComputersAreNumbersBetweenBlanks) {
+  const std::string group = get("a1.dif");
+  const std::size_t second = group.find("\r\n") + 2;
+  const std::string to_send =
+      to_distribution() + " wait 1 Down Enter Down Enter wait 1 \"1\" Enter wait 1 Right Enter";
+  put("a1.dif", std::string(group).insert(group.find("\r\n", second), " "));
+  run(to_send + " wait 1" + kLeave);
+  const auto levels = problem_levels();
+  for (int n = 0; n < 12; ++n) ASSERT_EQ(problems(n).size(), 1u) << PC(n);
+  EXPECT_EQ(levels[problems(0)[0]], 1);
+  EXPECT_EQ(levels[problems(1)[0]], 2) << "the second student's, at computer 01";
+  for (int n = 0; n < 12; ++n) fs::remove(dir() / "CLASS" / PC(n) / "v0.dan");
+
+  put("a1.dif", std::string(group).replace(group.find("\r\n", second) - 1, 1, "l"));
+  run(to_send + " wait 0.5 shot bad_computer wait 5 shot back" + kLeave);
+  for (int n = 0; n < 12; ++n) EXPECT_FALSE(sent(n)) << PC(n);
+  EXPECT_TRUE(Shot("bad_computer") != Shot("back")) << "the message box";
 }
 
 TEST_P(DistributionDialogue, StudentTableEditsTheGroupAndSends) {

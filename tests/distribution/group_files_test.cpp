@@ -61,6 +61,26 @@ TEST(GroupFileLine, ReadsNameLevelAndComputer) {
   }
 }
 
+TEST(GroupFileLine, TheComputerIsTheNumberBetweenBlanks) {
+  using Kind = tiva::StudentComputer::Kind;
+  const struct {
+    const char* text;
+    Kind kind;
+    int number;
+  } cases[] = {
+      {" 05", Kind::kNumber, 5},  {" 05 ", Kind::kNumber, 5}, {"  11", Kind::kNumber, 11},
+      {"\t07", Kind::kNumber, 7}, {" -1", Kind::kNumber, -1}, {"", Kind::kNone, 0},
+      {"   ", Kind::kNone, 0},    {" ", Kind::kBad, 0},       {"  ", Kind::kBad, 0},
+      {" ab", Kind::kBad, 0},     {" 0 5", Kind::kBad, 0},    {" ;5", Kind::kBad, 0},
+      {" 99999", Kind::kBad, 0},
+  };
+  for (const auto& c : cases) {
+    const tiva::StudentComputer computer = tiva::ComputerOfStudent(c.text);
+    EXPECT_EQ(computer.kind, c.kind) << '"' << c.text << '"';
+    EXPECT_EQ(computer.number, c.number) << '"' << c.text << '"';
+  }
+}
+
 class GroupFiles : public kit_test::TempDir {};
 
 TEST_F(GroupFiles, FileNamesCarryTheGroupNumber) {
@@ -94,6 +114,17 @@ TEST_F(GroupFiles, EmptyAndMissingAndBadFiles) {
   EXPECT_EQ(bad.status, FileRead::kBad);
   EXPECT_EQ(bad.bad_line, 2);
   EXPECT_EQ(tiva::BadLevelMessage("a3.dif", bad.bad_line), "a3.dif, стр.2: неверный уровень"_cp);
+
+  // A computer that is no number leaves the file readable, for the table
+  // to mend, and names its line.
+  put("a4.dif", Name20("Антонов"_cp) + " 1 00\r\n" + Name20("Борисов"_cp) + " 2 0x\r\n" +
+                    Name20("Васильев"_cp) + " 2 ab\r\n");
+  const auto bad_computer = tiva::ReadGroupFile("a4.dif");
+  EXPECT_EQ(bad_computer.status, FileRead::kRead);
+  EXPECT_EQ(bad_computer.students.size(), 3u);
+  EXPECT_EQ(bad_computer.bad_computer_line, 2);
+  EXPECT_EQ(tiva::BadComputerMessage("a4.dif", 2), "a4.dif, стр.2: неверная ПЭВМ"_cp);
+  EXPECT_EQ(tiva::ReadGroupFile("a1.dif").bad_computer_line, 0);
 }
 
 TEST_F(GroupFiles, LinesWrittenReadBackUnchanged) {
@@ -113,6 +144,24 @@ TEST_F(GroupFiles, LinesWrittenReadBackUnchanged) {
 
   ASSERT_EQ(tiva::WriteGroupFile("a3.dif", {}), 0);
   EXPECT_EQ(get("a3.dif"), "");
+}
+
+// A line is read up to its 255th character and the rest skipped, however
+// long it is: a megabyte of junk after a student does not reach the next.
+TEST_F(GroupFiles, LinesAreReadUpTo255Characters) {
+  const std::string a = Name20("Антонов"_cp), b = Name20("Борисов"_cp);
+  put("a1.dif", a + " 1 00" + std::string(1 << 20, ' ') + "junk\r\n" + b + " 2 01\r\n");
+  const auto group = tiva::ReadGroupFile("a1.dif");
+  ASSERT_EQ(group.status, FileRead::kRead);
+  ASSERT_EQ(group.students.size(), 2u);
+  EXPECT_EQ(group.students[0].PC_Scooler.str(), " 00" + std::string(255 - 25, ' '));
+  EXPECT_EQ(group.students[1].Fio.str(), b);
+  EXPECT_EQ(group.bad_computer_line, 0);
+
+  put("a1.sl", "1 2\r\n" + std::string(1 << 20, '7') + "\r\n3\r\n");
+  const auto levels = tiva::ReadDifficultyFile("a1.sl");
+  EXPECT_EQ(levels.status, FileRead::kBad);
+  EXPECT_EQ(levels.bad_line, 2);
 }
 
 TEST_F(GroupFiles, AGroupFileThatCannotBeWrittenLeavesNothing) {
@@ -146,6 +195,10 @@ TEST_F(GroupFiles, DifficultyFileGivesTheProblemsLevelsInOrder) {
       {"an empty file", "", FileRead::kRead, {}},
       {"a word", "1\r\n2\r\nx\r\n", FileRead::kBad, {}, 3},
       {"a number beyond 16 bits", "1 70000\r\n", FileRead::kBad, {}, 1},
+      {"a line counts up to its 255th character",
+       "1" + std::string(253, ' ') + "2 x\r\n3",
+       FileRead::kRead,
+       {1, 2, 3}},
   };
   for (const LevelsCase& c : cases) {
     put("a1.sl", c.text);

@@ -68,14 +68,16 @@ TEST_P(IndividualSend, StudentsOfOneLevelGetItsProblemsThenTheNextLevels) {
 
 TEST_P(IndividualSend, StudentsWithoutAComputerOfTheClassroomAreSkipped) {
   put("a1.dif", Student(1, " 1   ") + Student(2, " 1") + Student(3, " 1 12") + Student(4, " 1 -1") +
-                    Student(5, " 1 07") + Student(6, " 1 x1") + Student(7, " 2 11") +
+                    Student(5, " 1 07") + Student(6, " 1 05 ") + Student(7, " 2 11") +
                     Student(8, " 2  11"));
   run();
   EXPECT_EQ(state.NumProc, 3);
   EXPECT_EQ(problems("PC07"), std::vector<int>{1}) << "the first served gets the first problem";
-  EXPECT_EQ(problems("PC00"), std::vector<int>{2}) << "a computer text that is no number is 0";
+  EXPECT_EQ(problems("PC05"), std::vector<int>{2}) << "blanks around the number are no part of it";
   EXPECT_EQ(problems("PC11"), std::vector<int>{4}) << "the later student's file replaces";
+  EXPECT_FALSE(sent("PC00"));
   EXPECT_EQ(state.Number_PC[1], "07");
+  EXPECT_EQ(state.Number_PC[2], "05");
   EXPECT_EQ(state.Number_PC[4], "11");
   EXPECT_EQ(state.Number_PC[5], "  ");
 }
@@ -114,6 +116,9 @@ TEST_P(IndividualSend, FilesItCannotUseGoBackToTheExecutorSendingNothing) {
       {"no group file", "1\r\n", "", 13},
       {"a level that is no number", "1\r\n", Student(1, " 1 00") + Student(2, " one 01"), 13},
       {"a difficulty that is no number", "1 a\r\n", Student(1, " 1 00"), 13},
+      {"a computer that is no number, after students it could serve", "1\r\n",
+       Student(1, " 1 00") + Student(2, " 1 ab"), 13},
+      {"a computer of one blank", "1\r\n", Student(1, " 1 00") + Student(2, " 1 "), 13},
       {"more students at computers than a run serves", "1\r\n", twenty_five, 13},
   };
   for (const Case& c : cases) {

@@ -145,8 +145,9 @@ TEST_P(StudentTable, TheEditsAreWrittenEvenWithoutADifficultyFile) {
 }
 
 TEST_P(StudentTable, AGroupFileThatCannotBeWrittenSendsNothing) {
-  // The new file is written beside the old under a temporary name first.
-  std::filesystem::create_directory(dir() / "~a1.dif");
+  namespace fs = std::filesystem;
+  fs::permissions(dir() / "a1.dif", fs::perms::owner_write | fs::perms::group_write,
+                  fs::perm_options::remove);  // read-only
   type("5\r");
   run();
   EXPECT_EQ(state.NumProc, 3);

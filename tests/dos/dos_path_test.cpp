@@ -87,6 +87,37 @@ TEST_F(DosPathTest, RootedPathsStartAtTheCurrentDrivesRoot) {
   ::unsetenv("TIVA_DRIVE_C");
 }
 
+// ".." steps back up a path, and at a drive's root stays there: no path
+// reaches beyond the directory that its drive maps to.
+TEST_F(DosPathTest, ParentsStayInsideTheirDrive) {
+  put("share/CLASS/PC00/v0.dan", "");
+  put("share/top.txt", "");
+  put("outside/PC00/v0.dan", "");
+  put("work/here.txt", "");
+  ::setenv("TIVA_DRIVE_F", (dir() / "share").c_str(), 1);
+  ::setenv("TIVA_DRIVE_C", (dir() / "share" / "CLASS").c_str(), 1);
+  fs::current_path(dir() / "work");
+  const struct {
+    const char* dos;
+    const char* host;
+  } cases[] = {
+      {"F:\\CLASS\\..\\CLASS\\PC00\\v0.dan", "share/CLASS/PC00/v0.dan"},
+      {"F:\\CLASS\\.\\PC00\\..\\..\\top.txt", "share/top.txt"},
+      {"F:\\CLASS\\PC00\\..", "share/CLASS"},
+      {"F:\\..", "share"},
+      {"F:..\\..\\top.txt", "share/top.txt"},
+      {"F:\\..\\outside\\PC00\\v0.dan", "error 3"},
+      {"F:\\..\\..\\..\\outside\\PC00\\v0.dan", "error 3"},
+      {"F:\\CLASS\\..\\..\\share\\top.txt", "error 3"},
+      {"\\..\\PC00\\v0.dan", "share/CLASS/PC00/v0.dan"},  // from the root of C:
+      {"\\..\\top.txt", "error 2"},
+      {"..\\work\\here.txt", "work/here.txt"},  // from the current directory
+  };
+  for (const auto& c : cases) EXPECT_EQ(resolve(c.dos), c.host) << c.dos;
+  EXPECT_EQ(resolve("F:\\..\\new.dan", dos::PathUse::kCreate), "share/new.dan");
+  ::unsetenv("TIVA_DRIVE_C");
+}
+
 TEST_F(DosPathTest, HostPathsFromSettingsAreTakenAsTheyAre) {
   put("bin/tool", "");
   EXPECT_EQ(resolve((dir() / "bin/tool").string()), "bin/tool");

@@ -12,12 +12,14 @@
 //   sound      five tones of 200 ms on the speaker, then silence
 //   handover   reads a line on the text screen, shows it in graphics until
 //              a key, and writes it on the text screen again
+//   hooks      the scene with an exit hook that reports "exit hooks ran"
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "core/cp866.h"
+#include "core/runtime_error.h"
 #include "dos/clock.h"
 #include "dos/random.h"
 #include "gfx/graph.h"
@@ -182,5 +184,9 @@ int main(int argc, char** argv) {
   if (command == "saver") saver();
   if (command == "sound") sound();
   if (command == "handover") handover();
+  if (command == "hooks") {
+    rtl::AddExitHook([] { report("exit hooks ran"); });
+    scene();
+  }
   return 0;
 }

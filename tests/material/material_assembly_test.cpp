@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +78,16 @@ class MaterialAssembly : public kit_test::TempDir {
     for (int k : sections) s0[k] = 1;
     return tiva::AssembleMaterial({"3", z0, s0, punkt_on}, target);
   }
+  // The names in `folder` of the directory beginning with "~": temporary
+  // files of a write, or whatever bears such a name.
+  std::vector<std::string> tilde_names(const std::filesystem::path& folder = {}) const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir() / folder))
+      if (const std::string name = entry.path().filename().string(); name[0] == '~')
+        names.push_back(name);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 };
 
 TEST_F(MaterialAssembly, WritesTheChosenPiecesByteForByte) {
@@ -115,7 +128,7 @@ TEST_F(MaterialAssembly, WritesTheChosenPiecesByteForByte) {
     SCOPED_TRACE(c.what);
     ASSERT_EQ(assemble(c.problems, c.sections, c.punkt_on), Assembly::kWritten);
     EXPECT_EQ(get("v0.dan"), c.expected);
-    EXPECT_FALSE(std::filesystem::exists(dir() / "~v0.dan"));
+    EXPECT_TRUE(tilde_names().empty());
   }
 }
 
@@ -152,8 +165,7 @@ TEST_F(MaterialAssembly, FailureLeavesTheEarlierFileUntouched) {
     EXPECT_EQ(tiva::AssemblyFailureText(f.result), f.message);
     if (f.removed) std::filesystem::rename(dir() / "aside", dir() / f.removed);
     EXPECT_EQ(get("v0.dan"), "earlier material\r\n");
-    EXPECT_FALSE(std::filesystem::exists(dir() / "~v0.dan"));
-    EXPECT_FALSE(std::filesystem::exists(dir() / "~pc08"));
+    EXPECT_TRUE(tilde_names().empty());
   }
 }
 
@@ -169,14 +181,78 @@ TEST_F(MaterialAssembly, StopPartWayLeavesTheEarlierFileWhole) {
     setrlimit(RLIMIT_FSIZE, &limit);
     assemble({1, 2, 3}, {1, 2, 3, 4, 5, 6, 7, 8}, 1);
   };
-  EXPECT_EXIT(on_a_full_disk(), testing::ExitedWithCode(101), "~v0.dan");
+  EXPECT_EXIT(on_a_full_disk(), testing::ExitedWithCode(101), "disk write error: v0.dan");
   EXPECT_EQ(get("v0.dan"), "earlier material\r\n");
-  EXPECT_FALSE(std::filesystem::exists(dir() / "~v0.dan"));
+  EXPECT_TRUE(tilde_names().empty());
 
   put("a3.kat", "1 3 4 5 6 7 8 9\r\n10 11 x2 13 14 15 16 16\r\n");
   EXPECT_EXIT(assemble({1, 2}, {2}, 1), testing::ExitedWithCode(106), "a3.kat, line 2");
   EXPECT_EQ(get("v0.dan"), "earlier material\r\n");
-  EXPECT_FALSE(std::filesystem::exists(dir() / "~v0.dan"));
+  EXPECT_TRUE(tilde_names().empty());
+}
+
+// Whatever a student computer's directory holds, the material is written
+// there and nowhere else: under a fresh temporary name, never through a
+// link, past anything that bears a temporary name, and renamed onto the
+// material file's own name.
+TEST_F(MaterialAssembly, WritesOnlyIntoTheTargetsDirectory) {
+  namespace fs = std::filesystem;
+  put("outside/teachers.txt", "the teacher's own file\r\n");
+  const fs::path outside = dir() / "outside" / "teachers.txt";
+  fs::create_directory(dir() / "pc");
+  const std::string sent = Title(2, "Second");
+  const struct {
+    const char* what;
+    std::function<void()> lay_out;
+  } cases[] = {
+      {"a link named like the old temporary file",
+       [&] { fs::create_symlink(outside, dir() / "pc" / "~v0.dan"); }},
+      {"a link named like a new one's pattern, and leftovers of a killed write",
+       [&] {
+         fs::create_symlink(outside, dir() / "pc" / "~v0.dan.AAAAAA");
+         put("pc/~v0.dan.BBBBBB", "half a materi");
+       }},
+      {"a directory and a named pipe bearing temporary names",
+       [&] {
+         fs::create_directory(dir() / "pc" / "~v0.dan");
+         ASSERT_EQ(::mkfifo((dir() / "pc" / "~v0.dan.CCCCCC").c_str(), 0644), 0);
+       }},
+      {"the material file itself a link",
+       [&] { fs::create_symlink(outside, dir() / "pc" / "v0.dan"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(dir() / "pc");
+    fs::create_directory(dir() / "pc");
+    c.lay_out();
+    const std::vector<std::string> laid_out = tilde_names("pc");
+    EXPECT_EQ(assemble({2}, {}, 1, "pc\\v0.dan"), Assembly::kWritten);
+    EXPECT_EQ(get("pc/v0.dan"), sent);
+    EXPECT_FALSE(fs::is_symlink(dir() / "pc" / "v0.dan"));
+    EXPECT_EQ(get("outside/teachers.txt"), "the teacher's own file\r\n");
+    EXPECT_EQ(tilde_names("pc"), laid_out) << "only what was there before";
+  }
+}
+
+// A material file that may not be written stays as it was, and the send
+// to that computer fails as creating the file fails; a file that may be
+// written keeps its permissions.
+TEST_F(MaterialAssembly, KeepsTheTargetsPermissions) {
+  namespace fs = std::filesystem;
+  put("pc/v0.dan", "earlier\r\n");
+  const fs::path target = dir() / "pc" / "v0.dan";
+  fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_EQ(assemble({2}, {}, 1, "pc\\v0.dan"), Assembly::kNoTarget);
+  EXPECT_EQ(get("pc/v0.dan"), "earlier\r\n");
+  EXPECT_EQ(fs::status(target).permissions(), fs::perms::owner_read | fs::perms::group_read);
+  EXPECT_TRUE(tilde_names("pc").empty());
+
+  const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                      fs::perms::group_write | fs::perms::others_read;
+  fs::permissions(target, shared);
+  EXPECT_EQ(assemble({2}, {}, 1, "pc\\v0.dan"), Assembly::kWritten);
+  EXPECT_EQ(get("pc/v0.dan"), Title(2, "Second"));
+  EXPECT_EQ(fs::status(target).permissions(), shared);
 }
 
 }  // namespace

@@ -64,6 +64,23 @@ TEST_F(CommandTest, ReplacesTheLocalCopyUnderItsOwnName) {
             fs::perms::owner_read);
 }
 
+// A copy never writes through a link, and a read-only file stays as it is.
+TEST_F(CommandTest, ReplacesALinkAndLeavesAReadOnlyCopy) {
+  put("elsewhere.txt", "not the material");
+  fs::create_symlink(dir() / "elsewhere.txt", dir() / "work/v0.dan");
+  EXPECT_EQ(copy({"F:\\PC03\\v0.dan"}).out, kCopied);
+  EXPECT_FALSE(fs::is_symlink(dir() / "work/v0.dan"));
+  EXPECT_EQ(get("work/v0.dan"), "material\r\n");
+  EXPECT_EQ(get("elsewhere.txt"), "not the material");
+
+  fs::permissions(dir() / "work/v0.dan", fs::perms::owner_read);
+  put("share/PC03/V0.DAN", "newer material\r\n");
+  const auto ran = copy({"F:\\PC03\\v0.dan"});
+  EXPECT_EQ(ran.out, "Ошибка записи v0.dan: отказано в доступе\n" + kNotCopied);
+  EXPECT_EQ(get("work/v0.dan"), "material\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir() / "work"), fs::directory_iterator()), 2);
+}
+
 TEST_F(CommandTest, FailuresNameTheFile) {
   const struct {
     std::vector<std::string> args;

@@ -15,6 +15,12 @@
 //   screen      a screen to try by hand on a terminal: colours, a window,
 //               the codes of keys pressed until Esc, then a typed line
 //   div | range | badnumber | shortread   stops with that runtime error
+//   stopped     replaces "out.txt" part-way, gets SIGTERM, writes a line
+//               and waits a moment
+//   busy        computes without end, never waiting
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -27,6 +33,7 @@
 #include "dos/environment.h"
 #include "dos/exec.h"
 #include "dos/random.h"
+#include "dos/replacing_file.h"
 #include "dos/text_file.h"
 #include "text/console_io.h"
 #include "text/crt.h"
@@ -62,6 +69,26 @@ void ShortRead() {
   b.reset();
   char block[8];
   b.block_read(block, sizeof block);
+}
+
+void StoppedMidWrite() {
+  dos::ReplacingFile out;
+  if (out.create("out.txt") != 0) std::exit(1);
+  std::fputs("half of the new", out.stream());
+  std::fflush(out.stream());
+  ::kill(::getpid(), SIGTERM);
+  crt::WriteLn("still here");
+  crt::Delay(1);
+  crt::WriteLn("not reached");
+}
+
+void Busy() {
+  crt::WriteLn("busy");
+  volatile unsigned long turn = 0;
+  for (;;) {
+    const unsigned long next = turn + 1;
+    turn = next;
+  }
 }
 
 using namespace rtl::literals;
@@ -152,5 +179,7 @@ int main(int argc, char** argv) {
   }
   if (command == "badnumber") BadNumber();
   if (command == "shortread") ShortRead();
+  if (command == "stopped") StoppedMidWrite();
+  if (command == "busy") Busy();
   return 0;
 }

@@ -1,7 +1,9 @@
 // The platform as a person meets it: a program run from a shell with its
 // output piped, its keys piped in, and its runtime errors reported.
 #include <gtest/gtest.h>
+#include <signal.h>
 
+#include <filesystem>
 #include <string>
 
 #include "support/run_program.h"
@@ -48,6 +50,19 @@ TEST_F(RuntimeTest, RuntimeErrorsGiveTheirCodeAndALineNamingTheCause) {
     EXPECT_EQ(ran.err, c.report) << c.args[0];
     EXPECT_EQ(ran.out, "") << c.args[0];
   }
+}
+
+// A kill part-way through writing a file: the program carries on to its
+// next wait, then its exit hooks remove the unfinished file and it ends by
+// the signal, with the status a shell shows for it.
+TEST_F(RuntimeTest, AStopSignalRunsTheExitHooksAtTheNextWait) {
+  put("out.txt", "old");
+  const auto ran = RunProgram(kProbe, {"stopped"});
+  EXPECT_EQ(ran.exit_code, 128 + SIGTERM);
+  EXPECT_EQ(ran.out, "still here\n");
+  EXPECT_EQ(get("out.txt"), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir()), {}), 1)
+      << "no unfinished file";
 }
 
 TEST_F(RuntimeTest, PipedLinesAreReadWithoutEchoAndTheirEndEndsTheProgram) {

@@ -69,6 +69,18 @@ TEST_F(TerminalTest, RestoredAfterARuntimeError) {
   ExpectTerminalRestored();
 }
 
+// Ctrl-C is taken up at the program's next wait; one that never waits
+// ends on a second Ctrl-C, with the terminal restored all the same.
+TEST_F(TerminalTest, ABusyProgramEndsOnASecondCtrlC) {
+  term.line(kProbe + " busy");
+  ASSERT_TRUE(term.wait_for("busy"));
+  term.keys("C-c");
+  term.keys("C-c");
+  term.line("echo rc=$?");
+  ASSERT_TRUE(term.wait_for("rc=130"));
+  ExpectTerminalRestored();
+}
+
 TEST_F(TerminalTest, RestoredAfterCtrlC) {
   term.line(kProbe + " keys");
   term.type("a");

@@ -245,6 +245,24 @@ TEST_F(StudentRun, WithoutAPathCopiesFromTheRootOfTheCurrentDrive) {
   EXPECT_EQ(get("v0.dan"), Material(3));
 }
 
+// ".." in PATH goes up inside drive F: and no further: at the drive's root
+// it is the root, so nothing beside the drive's directory is ever copied.
+TEST_F(StudentRun, APathNeverLeavesItsDrive) {
+  put(kTeacherFile, Material(3));
+  put("CLASS/PC03/v0.dan", "beside the drive\r\n");
+  put("tiva_usr.cfg", "PATH=F:\\CLASS\\PC03\\..\\..\\..\\CLASS\\PC03\r\n");
+  auto ran = Viewer("Esc Esc");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(get("v0.dan"), Material(3));
+
+  fs::remove(dir() / "v0.dan");
+  put("tiva_usr.cfg", "PATH=F:\\..\\CLASS\\PC03\r\n");
+  fs::remove(dir() / kTeacherFile);
+  ran = Viewer("wait 1.5 Esc");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_FALSE(fs::exists(dir() / "v0.dan")) << "copied from beside the drive";
+}
+
 TEST_F(StudentRun, WithoutConfigurationSaysSoAndEndsWithCode0) {
   fs::remove(dir() / "tiva_usr.cfg");
   put(kTeacherFile, Material(3));

@@ -320,4 +320,21 @@ TEST_F(RealWindow, ClosingTheWindowEndsTheProgram) {
   EXPECT_EQ(probe.out().find("closed"), std::string::npos) << "it ended without reading keys";
 }
 
+// Ctrl-C on the program's terminal and a kill end a program in a window
+// as a runtime error does, with its exit hooks, and by the signal itself:
+// a shell sees 130 and 143, not the 0 of a normal end.
+TEST_F(RealWindow, AStopSignalEndsTheProgramByItsSignalAfterTheHooks) {
+  for (const int sig : {SIGINT, SIGTERM}) {
+    Child probe = spawn({PROBE, "hooks"}, environment({}), work_ / "probe.out");
+    ASSERT_GT(probe.pid, 0);
+    ASSERT_NE(find_window(), 0u);
+    ::kill(probe.pid, sig);
+    int status = 0;
+    ASSERT_EQ(::waitpid(probe.pid, &status, 0), probe.pid);
+    probe.pid = -1;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sig) << sig << ": status " << status;
+    EXPECT_NE(probe.out().find("exit hooks ran"), std::string::npos) << sig;
+  }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 namespace tiva {
 namespace {
 
+constexpr std::size_t kLineChars = 255;
 constexpr std::size_t kNameChars = 20;
 constexpr std::size_t kMostLevels = 24;
 constexpr std::string_view kSeparators = " \t";
@@ -24,6 +25,10 @@ bool TakeLevel(std::string_view text, std::size_t& pos, int16& level) {
   int code = 0;
   rtl::Val(text.substr(start, end - start), level, code);
   return code == 0;
+}
+
+std::string LineMessage(std::string_view name, int line, std::string_view what) {
+  return std::string(name).append(", стр."_cp).append(rtl::Str(line)).append(what);
 }
 
 }  // namespace
@@ -43,6 +48,18 @@ bool ReadStudentLine(std::string_view line, Scool_Ch& student) {
   return true;
 }
 
+StudentComputer ComputerOfStudent(std::string_view text) {
+  if (text.empty() || text == "   ") return {StudentComputer::Kind::kNone, 0};
+  const std::size_t start = text.find_first_not_of(kSeparators);
+  const std::size_t end = text.find_last_not_of(kSeparators);
+  StudentComputer computer{StudentComputer::Kind::kBad, 0};
+  if (start == std::string_view::npos) return computer;
+  int code = 0;
+  rtl::Val(text.substr(start, end + 1 - start), computer.number, code);
+  if (code == 0) computer.kind = StudentComputer::Kind::kNumber;
+  return computer;
+}
+
 GroupFile ReadGroupFile(std::string_view name) {
   GroupFile group;
   dos::TextFile file(name);
@@ -51,7 +68,7 @@ GroupFile ReadGroupFile(std::string_view name) {
     return group;
   }
   for (int line_number = 1; !file.eof(); ++line_number) {
-    const std::string line = file.read_line(std::string::npos);
+    const std::string line = file.read_line(kLineChars);
     if (line.empty()) continue;
     Scool_Ch student;
     if (!ReadStudentLine(line, student)) {
@@ -59,6 +76,9 @@ GroupFile ReadGroupFile(std::string_view name) {
       group.bad_line = line_number;
       break;
     }
+    if (group.bad_computer_line == 0 &&
+        ComputerOfStudent(student.PC_Scooler).kind == StudentComputer::Kind::kBad)
+      group.bad_computer_line = line_number;
     group.students.push_back(student);
   }
   file.close();
@@ -80,8 +100,9 @@ DifficultyFile ReadDifficultyFile(std::string_view name) {
     difficulty.status = FileRead::kMissing;
     return difficulty;
   }
-  for (int line_number = 1; !file.eof() && difficulty.levels.size() < kMostLevels; ++line_number) {
-    const std::string line = file.read_line(std::string::npos);
+  for (int line_number = 1; difficulty.levels.size() < kMostLevels && !file.eof(); ++line_number) {
+    // The rest of the line is skipped only when more levels are wanted.
+    const std::string line = file.read_str(kLineChars);
     std::size_t pos = 0;
     while (difficulty.levels.size() < kMostLevels &&
            line.find_first_not_of(kSeparators, pos) != std::string::npos) {
@@ -94,16 +115,18 @@ DifficultyFile ReadDifficultyFile(std::string_view name) {
       }
       difficulty.levels.push_back(level);
     }
+    if (difficulty.levels.size() < kMostLevels) file.skip_line();
   }
   file.close();
   return difficulty;
 }
 
 std::string BadLevelMessage(std::string_view name, int line) {
-  return std::string(name)
-      .append(", стр."_cp)
-      .append(rtl::Str(line))
-      .append(": неверный уровень"_cp);
+  return LineMessage(name, line, ": неверный уровень"_cp);
+}
+
+std::string BadComputerMessage(std::string_view name, int line) {
+  return LineMessage(name, line, ": неверная ПЭВМ"_cp);
 }
 
 }  // namespace tiva

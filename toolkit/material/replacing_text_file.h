@@ -1,44 +1,33 @@
 #pragma once
-// A text file written under a temporary name beside its target and put in
-// the target's place only when it is complete. A student computer copying
-// the material while it is being written gets the previous file whole, and
-// a write that fails part-way leaves the previous file as it was: the
-// program then stops with its input/output error report, and an exit hook
-// removes the unfinished temporary file on the way out.
+// A text file that takes the place of its target, by DOS path, only when it
+// is complete (dos/replacing_file.h). A student computer copying the
+// material while it is being written gets the previous file whole, and a
+// write that fails part-way leaves the previous file as it was: the
+// program then stops with its input/output error report, naming the
+// target, and the unfinished temporary file is removed on the way out.
 
-#include <string>
+#include <optional>
 #include <string_view>
 
+#include "dos/replacing_file.h"
 #include "dos/text_file.h"
 
 namespace tiva {
 
 class ReplacingTextFile {
  public:
-  ReplacingTextFile() = default;
-  ~ReplacingTextFile();
-  ReplacingTextFile(const ReplacingTextFile&) = delete;
-  ReplacingTextFile& operator=(const ReplacingTextFile&) = delete;
-
   // Creates the temporary file beside the DOS path `target`. Returns 0 or
-  // the DOS error code; the target is not touched either way.
+  // the DOS error code (5 for a target that is read-only or a directory);
+  // the target is not touched either way.
   int create(std::string_view target);
-  dos::TextFile& file() { return file_; }
-  // Closes the temporary file and renames it onto the target. Returns 0 or
-  // the DOS error code; on failure the temporary file is removed and the
-  // target is as it was.
+  dos::TextFile& file() { return *file_; }
+  // Closes the file and puts it in the target's place. Returns 0 or the
+  // DOS error code; on failure the target is as it was.
   int commit();
 
-  // The temporary name used for `target`: "~" before its last component.
-  static std::string TemporaryName(std::string_view target);
-
  private:
-  void discard();
-
-  std::string target_;
-  std::string temporary_;
-  dos::TextFile file_;
-  int exit_hook_ = -1;
+  dos::ReplacingFile replacement_;
+  std::optional<dos::TextFile> file_;  // writes into replacement_'s stream
 };
 
 }  // namespace tiva

@@ -1,8 +1,5 @@
 #include "copy_file.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -13,6 +10,7 @@
 #include "core/cp866.h"
 #include "dos/dos_path.h"
 #include "dos/drive_settings.h"
+#include "dos/replacing_file.h"
 
 namespace command {
 namespace fs = std::filesystem;
@@ -26,9 +24,9 @@ std::string NotFound(std::string_view dos_path, int error) {
     const char drive = static_cast<char>(std::toupper(static_cast<unsigned char>(dos_path[0])));
     if (!dos::DriveFolder(drive))
       return std::string("Диск не найден - "_cp) + std::string(dos_path) + " (" +
-             std::string("для диска "_cp) + drive + ": " +
-             std::string("не задана папка ни в "_cp) + dos::DriveVariable(drive) +
-             std::string(", ни в "_cp) + std::string(dos::kDrivesFile) + ")";
+             std::string("для диска "_cp) + drive + ": " + std::string("не задана папка ни в "_cp) +
+             dos::DriveVariable(drive) + std::string(", ни в "_cp) + std::string(dos::kDrivesFile) +
+             ")";
   }
   return std::string(error == 2 ? "Файл не найден - "_cp : "Путь не найден - "_cp) +
          std::string(dos_path);
@@ -54,26 +52,17 @@ std::string Reason(int error) {
 }
 
 std::string HostError(std::string_view what, const fs::path& path, int error) {
-  return std::string(what) + " " + rtl::to_cp866(path.string()) + ": " + Reason(error);
+  return std::string(what) + " " + rtl::to_cp866(path.lexically_normal().string()) + ": " +
+         Reason(error);
 }
 
-// Copies `from` to a new temporary file beside `to` and renames it there.
+// Copies `from` into a file that takes the place of `to` when it is whole.
 std::string CopyInto(const fs::path& from, const fs::path& to) {
   std::FILE* in = std::fopen(from.c_str(), "rb");
   if (in == nullptr) return HostError("Ошибка чтения"_cp, from, errno);
-  std::string temp = (to.parent_path() / ".tiva_command-XXXXXX").string();
-  const int temp_fd = ::mkstemp(temp.data());
-  if (temp_fd < 0) {
-    const int error = errno;
+  dos::ReplacingFile out;
+  if (const int error = out.create(to)) {
     std::fclose(in);
-    return HostError("Ошибка записи в каталог"_cp, to.parent_path(), error);
-  }
-  std::FILE* out = ::fdopen(temp_fd, "wb");
-  if (out == nullptr) {
-    const int error = errno;
-    std::fclose(in);
-    ::close(temp_fd);
-    ::unlink(temp.c_str());
     return HostError("Ошибка записи"_cp, to, error);
   }
   std::string failure;
@@ -84,17 +73,12 @@ std::string CopyInto(const fs::path& from, const fs::path& to) {
       if (std::ferror(in)) failure = HostError("Ошибка чтения"_cp, from, errno);
       break;
     }
-    if (std::fwrite(block, 1, got, out) != got) failure = HostError("Ошибка записи"_cp, to, errno);
+    if (std::fwrite(block, 1, got, out.stream()) != got)
+      failure = HostError("Ошибка записи"_cp, to, errno);
   }
   std::fclose(in);
-  if (std::fclose(out) != 0 && failure.empty()) failure = HostError("Ошибка записи"_cp, to, errno);
-  // A new file gets the usual permissions, not the private ones of mkstemp.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::chmod(temp.c_str(), 0666 & ~mask);
-  if (failure.empty() && std::rename(temp.c_str(), to.c_str()) != 0)
-    failure = HostError("Ошибка записи"_cp, to, errno);
-  if (!failure.empty()) ::unlink(temp.c_str());
+  if (failure.empty())
+    if (const int error = out.commit()) failure = HostError("Ошибка записи"_cp, to, error);
   return failure;
 }
 

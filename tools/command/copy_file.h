@@ -1,8 +1,8 @@
 #pragma once
 // The interpreter's COPY: one file, found by its DOS path, copied into a
-// directory or onto a file name. The copy is written beside its place
-// under a temporary name and renamed into place, so a reader never sees
-// half a file, and a failed copy leaves the old one as it was.
+// directory or onto a file name. The copy takes the place of an older
+// file only when it is whole (dos/replacing_file.h), so a reader never
+// sees half a file, and a failed copy leaves the old one as it was.
 
 #include <string>
 #include <string_view>

@@ -3,8 +3,11 @@
 // questions (see quiz_source.h). Any fault in the source is reported with
 // its file and line, and then no test file is written.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "quiz_file.h"

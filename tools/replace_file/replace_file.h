@@ -1,7 +1,7 @@
 #pragma once
-// Writes a file so that readers see either the old one or the whole new
-// one: the bytes go to a temporary file beside it, which is then renamed
-// into place. On failure nothing is left behind.
+// Writes a whole file for the tools that write the kit's files: readers see
+// either the old file or the whole new one, and nothing is left behind on
+// failure (see dos::ReplacingFile).
 
 #include <filesystem>
 #include <span>

@@ -8,6 +8,7 @@
 
 #include "backend/sdl/sdl_keys.h"
 #include "core/runtime_error.h"
+#include "core/stop_signals.h"
 #include "dos/clock.h"
 #include "gfx/mouse_driver.h"
 #include "text/keyboard.h"
@@ -56,6 +57,9 @@ std::string window_systems() {
 std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, window_systems().c_str());
+  // Ctrl-C and a kill stop the program as the platform does (core/stop_signals.h),
+  // not as a closed window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   const SDL_Point size = initial_size(picture_pixels(screen));
   SDL_Window* window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
@@ -155,6 +159,7 @@ void Window::present() {
 }
 
 void Window::take_events(int wait_ms) {
+  rtl::StopIfSignalled();
   last_poll_ms_ = SDL_GetTicks64();
   SDL_Event event;
   if (wait_ms > 0 && SDL_WaitEventTimeout(&event, wait_ms)) handle(event);

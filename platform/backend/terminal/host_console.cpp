@@ -15,6 +15,7 @@
 #include "backend/terminal/terminal_input.h"
 #include "backend/terminal/terminal_output.h"
 #include "core/runtime_error.h"
+#include "core/stop_signals.h"
 #include "dos/clock.h"
 
 namespace crt {
@@ -50,6 +51,7 @@ class HostConsoleDevice : public ConsoleDevice {
         case HostInput::Result::kEnded:
           return false;
         case HostInput::Result::kInterrupted:
+          rtl::StopIfSignalled();
           break;
       }
     }
@@ -68,7 +70,10 @@ class HostConsoleDevice : public ConsoleDevice {
     const auto deadline = Clock::now() + std::chrono::milliseconds(ms);
     for (int left = ms; left > 0; left = MsLeft(deadline)) {
       const timespec pause{left / 1000, (left % 1000) * 1'000'000L};
-      if (::nanosleep(&pause, nullptr) != 0 && errno == EINTR) output_->present();
+      if (::nanosleep(&pause, nullptr) != 0 && errno == EINTR) {
+        rtl::StopIfSignalled();
+        output_->present();
+      }
     }
   }
 

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "core/runtime_error.h"
+#include "core/stop_signals.h"
 
 namespace crt::terminal_guard {
 namespace {
@@ -27,8 +28,9 @@ struct Saved {
 
 Saved saved;
 
-constexpr int kFatalSignals[] = {SIGINT,  SIGTERM, SIGHUP, SIGQUIT,
-                                 SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
+// The stop signals (Ctrl-C, a kill, a hang-up) run the exit hooks, this
+// guard's among them (core/stop_signals.h); these end the program at once.
+constexpr int kFatalSignals[] = {SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
 
 void WriteAll(int fd, const char* bytes, std::size_t size) {
   while (size > 0) {
@@ -115,6 +117,7 @@ void InstallHandlers() {
   action.sa_handler = OnResize;
   ::sigaction(SIGWINCH, &action, nullptr);
   rtl::AddExitHook([] { RestoreNow(); });
+  rtl::AddUrgentExitHook(RestoreNow);
 }
 
 }  // namespace
