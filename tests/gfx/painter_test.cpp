@@ -183,6 +183,54 @@ TEST(Ellipse, ZeroRadiusIsAPointOrALine) {
   EXPECT_EQ(Art(fb), (Rows{".....", "44444", "....."}));
 }
 
+// Shapes wholly on the page are drawn without clipping each pixel; cut by
+// any edge of the page, a shape must show exactly the part of it that the
+// same shape drawn whole shows there. The whole one is drawn on a larger
+// page, moved by a multiple of 8 so that fill patterns line up, and on
+// pages of two widths, so that shapes kept from one page serve the other.
+TEST(Clipping, ACutShapeIsThePartOfTheWholeShapeOnThePage) {
+  constexpr int kMargin = 24;
+  const auto draw = [](Painter& p, int shape, int x, int y) {
+    const Brush dots{&gfx::StandardPattern(11), 14, 1};
+    switch (shape) {
+      case 0:
+        return p.ellipse(x, y, 5, 3, 15);
+      case 1:
+        return p.ellipse(x, y, 8, 8, 2);
+      case 2:
+        return p.fill_ellipse(x, y, 5, 3, Brush{&Solid(), 3, 0}, 0);
+      case 3:
+        return p.fill_ellipse(x, y, 12, 9, dots, 4);
+      case 4:
+        return p.line(x - 3, y + 7, x + 6, y - 2, 5);
+      default:
+        return p.bar(x - 4, y - 3, x + 9, y + 2, dots);
+    }
+  };
+  for (const int width : {12, 15}) {
+    for (int shape = 0; shape < 6; ++shape) {
+      for (const auto& [x, y] : {std::pair{6, 5},
+                                 {0, 5},
+                                 {-4, 5},
+                                 {width - 1, 5},
+                                 {width + 3, 5},
+                                 {6, 0},
+                                 {6, -3},
+                                 {6, 9},
+                                 {6, 12},
+                                 {-2, -2},
+                                 {width, 10}}) {
+        Framebuffer cut(width, 10, 1), whole(width + 2 * kMargin, 10 + 2 * kMargin, 1);
+        Painter on_cut(cut, 0, 15), on_whole(whole, 0, 15);
+        draw(on_cut, shape, x, y);
+        draw(on_whole, shape, x + kMargin, y + kMargin);
+        EXPECT_EQ(Art(cut), Art(whole, 0, kMargin, kMargin, kMargin + width - 1, kMargin + 9))
+            << "shape " << shape << " at " << x << "," << y << " on a page " << width << " wide";
+      }
+    }
+  }
+}
+
 TEST(Pages, DrawingOnOnePageLeavesTheOtherAndMarksOnlyItself) {
   Framebuffer fb(4, 2, 2);
   Painter page1(fb, 1, 15);
