@@ -45,7 +45,7 @@ void Bresenham(int x1, int y1, int x2, int y2, Plot plot) {
 void Painter::pixel(int x, int y, unsigned color) {
   if (!inside(x, y)) return;
   put(x, y, static_cast<std::uint8_t>(color & mask_));
-  fb_.touch(page_);
+  fb_.touch(page_, y, y);
 }
 
 std::uint8_t Painter::get(int x, int y) const {
@@ -101,7 +101,7 @@ void Painter::solid_run(int x1, int x2, int y, std::uint8_t index) {
 
 void Painter::span(int x1, int x2, int y, const Brush& brush) {
   span_unmarked(x1, x2, y, brush);
-  fb_.touch(page_);
+  fb_.touch(page_, y, y);
 }
 
 void Painter::bar(int x1, int y1, int x2, int y2, const Brush& brush) {
@@ -122,7 +122,7 @@ void Painter::bar(int x1, int y1, int x2, int y2, const Brush& brush) {
   } else {
     for (int y = y1; y <= y2; ++y) FillRun(fb_.row(page_, y) + x1, x2 - x1 + 1, index);
   }
-  fb_.touch(page_);
+  fb_.touch(page_, y1, y2);
 }
 
 // The end points are ordered first, so that a segment gives the same
@@ -156,7 +156,7 @@ void Painter::line(int x1, int y1, int x2, int y2, unsigned color) {
   } else {
     line_unmarked(x1, y1, x2, y2, index);
   }
-  fb_.touch(page_);
+  fb_.touch(page_, std::min(y1, y2), std::max(y1, y2));
 }
 
 }  // namespace gfx

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing primitives on one page of a framebuffer. Every primitive
 // clips to the page, reduces colours to the mode's (a two-colour mode keeps
-// colour AND 1), writes palette indices and marks the page as changed.
+// colour AND 1), writes palette indices and marks the rows it wrote.
 // Corners and end points are inclusive. A shape that lies wholly on the
 // page, the common case, is drawn without clipping each of its pixels.
 
@@ -57,6 +57,7 @@ class Painter {
   bool inside(int x, int y) const {
     return x >= 0 && y >= 0 && x < fb_.width() && y < fb_.height();
   }
+  // Writes one pixel on the page without marking it; the caller marks it.
   void put(int x, int y, std::uint8_t index) { fb_.row(page_, y)[x] = index; }
 
  private:

@@ -130,9 +130,9 @@ void Painter::outline(int cx, int cy, const EllipseShape& shape, std::uint8_t in
 }
 
 void Painter::ellipse(int cx, int cy, int a, int b, unsigned color) {
-  outline(cx, cy, shape_of(std::abs(a), std::abs(b), fb_.width()),
-          static_cast<std::uint8_t>(color & mask_));
-  fb_.touch(page_);
+  const EllipseShape& shape = shape_of(std::abs(a), std::abs(b), fb_.width());
+  outline(cx, cy, shape, static_cast<std::uint8_t>(color & mask_));
+  fb_.touch(page_, cy - shape.b, cy + shape.b);
 }
 
 void Painter::fill_ellipse(int cx, int cy, int a, int b, const Brush& brush,
@@ -154,7 +154,7 @@ void Painter::fill_ellipse(int cx, int cy, int a, int b, const Brush& brush,
     }
   }
   outline(cx, cy, shape, static_cast<std::uint8_t>(outline_color & mask_));
-  fb_.touch(page_);
+  fb_.touch(page_, cy - shape.b, cy + shape.b);
 }
 
 }  // namespace gfx

@@ -42,7 +42,7 @@ void Painter::fill_polygon(std::span<const Point> points, const Brush& brush,
     const Point& q = points[(i + 1) % n];
     line_unmarked(p.x, p.y, q.x, q.y, index);
   }
-  fb_.touch(page_);
+  fb_.touch(page_, lowest->y, highest->y);
 }
 
 }  // namespace gfx

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <utility>
 
 #include "gfx/fill_patterns.h"
+#include "gfx/saved_image.h"
+#include "gfx/text_drawing.h"
 #include "pixel_art.h"
 
 namespace {
@@ -228,6 +231,46 @@ TEST(Clipping, ACutShapeIsThePartOfTheWholeShapeOnThePage) {
             << "shape " << shape << " at " << x << "," << y << " on a page " << width << " wide";
       }
     }
+  }
+}
+
+// A fill of a page that holds one index writes only the rows drawn since;
+// whatever was drawn, and however far off the page, the page is then all
+// the fill's index.
+TEST(Fill, LeavesOnlyItsIndexWhateverWasDrawnBefore) {
+  Framebuffer fb(16, 12, 2);
+  Painter p(fb, 1, 15);
+  std::vector<std::uint8_t> saved(gfx::SavedImageSize(0, 0, 3, 2));
+  p.bar(0, 0, 15, 11, Brush{&Solid(), 9, 0});
+  gfx::SaveImage(p, 0, 0, 3, 2, saved.data());
+  const gfx::Point triangle[] = {{3, 9}, {12, 11}, {7, 14}};
+  const std::function<void()> drawings[] = {
+      [&] { p.pixel(5, 11, 4); },
+      [&] {
+        p.span(-3, 30, 0, Brush{&gfx::StandardPattern(9), 6, 2});
+      },
+      [&] {
+        p.bar(2, 9, 4, 30, Brush{&Solid(), 7, 0});
+      },
+      [&] { p.line(3, -5, 9, 11, 12); },
+      [&] { p.ellipse(8, 10, 3, 2, 13); },
+      [&] {
+        p.fill_ellipse(2, 1, 5, 3, Brush{&Solid(), 3, 0}, 1);
+      },
+      [&] {
+        p.fill_polygon(triangle, Brush{&Solid(), 5, 0}, 14);
+      },
+      [&] { gfx::DrawText(p, 1, 6, "Ab", 15, gfx::Justify{}); },
+      [&] { gfx::RestoreImage(p, 10, 10, saved.data(), gfx::PutOp::kCopy); },
+  };
+  const Rows zeros(12, std::string(16, '.')), fives(12, std::string(16, '5'));
+  for (std::size_t i = 0; i < std::size(drawings); ++i) {
+    for (const std::uint8_t index : {0, 5, 5}) {
+      drawings[i]();
+      fb.fill(1, index);
+      EXPECT_EQ(Art(fb, 1), index == 0 ? zeros : fives) << "drawing " << i;
+    }
+    fb.fill(1, 0);
   }
 }
 
