@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "backend/sdl/sdl_keys.h"
 #include "core/runtime_error.h"
@@ -54,24 +55,27 @@ std::string window_systems() {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, window_systems().c_str());
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  // The picture is made in memory and shown as the window's own image,
+  // which X11 hands to the server in shared memory. SDL would otherwise
+  // show it through an OpenGL texture: where no graphics processor helps,
+  // a software renderer with a dozen threads and 100 MB for one copy.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const SDL_Point size = initial_size(picture_pixels(screen));
-  SDL_Window* window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (!renderer) {
+  SDL_Window* window =
+      SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
+                       SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_RESIZABLE);
+  if (!window || !SDL_GetWindowSurface(window)) {
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  return std::unique_ptr<Window>(new Window(screen, window, renderer));
+  return std::unique_ptr<Window>(new Window(screen, window));
 }
 
-Window::Window(gfx::Screen& screen, SDL_Window* window, SDL_Renderer* renderer)
-    : screen_(screen), window_(window), renderer_(renderer) {
+Window::Window(gfx::Screen& screen, SDL_Window* window) : screen_(screen), window_(window) {
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
       mode.refresh_rate > 0)
@@ -86,8 +90,6 @@ Window::Window(gfx::Screen& screen, SDL_Window* window, SDL_Renderer* renderer)
 Window::~Window() {
   gfx::Mouse().warp_host_pointer = nullptr;
   crt::SetDevice(previous_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -118,9 +120,7 @@ void Window::present_if_due(bool waiting) {
   present();
 }
 
-SDL_Rect Window::picture_rect() const {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+SDL_Rect Window::picture_rect(int width, int height) {
   SDL_Rect rect{0, 0, width, height};
   if (width * 3 > height * 4) {
     rect.w = height * 4 / 3;
@@ -132,26 +132,45 @@ SDL_Rect Window::picture_rect() const {
   return rect;
 }
 
+SDL_Rect Window::picture_rect() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(window_, &width, &height);
+  return picture_rect(width, height);
+}
+
 void Window::present() {
   shown_ = now_showing();
   must_present_ = false;
   last_present_ms_ = SDL_GetTicks64();
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
   gfx::ComposePicture(&screen_, crt::Screen(), shown_.cursor_on, picture_);
-  if (!texture_ || texture_width_ != picture_.width || texture_height_ != picture_.height) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 picture_.width, picture_.height);
-    texture_width_ = picture_.width;
-    texture_height_ = picture_.height;
-  }
-  SDL_UpdateTexture(texture_, nullptr, picture_.pixels.data(),
-                    picture_.width * static_cast<int>(sizeof(std::uint32_t)));
   SDL_ShowCursor(gfx::Mouse().visible() && !screen_.text_mode ? SDL_DISABLE : SDL_ENABLE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const SDL_Rect rect = picture_rect();
-  SDL_RenderCopy(renderer_, texture_, nullptr, &rect);
-  SDL_RenderPresent(renderer_);
+  const SDL_Rect rect = picture_rect(surface->w, surface->h);
+  // The black bands left and right of the picture, or above and below it.
+  const int right = rect.x + rect.w, bottom = rect.y + rect.h;
+  const SDL_Rect bands[4] = {{0, 0, rect.x, surface->h},
+                             {right, 0, surface->w - right, surface->h},
+                             {rect.x, 0, rect.w, rect.y},
+                             {rect.x, bottom, rect.w, surface->h - bottom}};
+  SDL_FillRects(surface, bands, 4, SDL_MapRGB(surface->format, 0, 0, 0));
+  if (SDL_LockSurface(surface) != 0) return;
+  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+  if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
+    scaler_.scale(picture_, rect.w, rect.h,
+                  reinterpret_cast<std::uint32_t*>(pixels + rect.y * surface->pitch +
+                                                   rect.x * surface->format->BytesPerPixel),
+                  static_cast<std::size_t>(surface->pitch));
+  } else {
+    unconverted_.resize(static_cast<std::size_t>(rect.w) * rect.h);
+    scaler_.scale(picture_, rect.w, rect.h, unconverted_.data(), rect.w * sizeof(std::uint32_t));
+    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB888, unconverted_.data(),
+                      rect.w * static_cast<int>(sizeof(std::uint32_t)), surface->format->format,
+                      pixels + rect.y * surface->pitch + rect.x * surface->format->BytesPerPixel,
+                      surface->pitch);
+  }
+  SDL_UnlockSurface(surface);
+  SDL_UpdateWindowSurface(window_);
 }
 
 void Window::take_events(int wait_ms) {
@@ -197,12 +216,12 @@ void Window::handle(const SDL_Event& event) {
 }
 
 // Window coordinates to screen pixels, through the picture's place in the
-// window (the renderer may have more pixels than the window has points).
+// window (a window may have more pixels than points).
 void Window::pointer_moved(int window_x, int window_y) {
   if (screen_.text_mode) return;
   int points_w = 1, points_h = 1, pixels_w = 1, pixels_h = 1;
   SDL_GetWindowSize(window_, &points_w, &points_h);
-  SDL_GetRendererOutputSize(renderer_, &pixels_w, &pixels_h);
+  SDL_GetWindowSizeInPixels(window_, &pixels_w, &pixels_h);
   const SDL_Rect rect = picture_rect();
   if (rect.w <= 0 || rect.h <= 0) return;
   const long px = static_cast<long>(window_x) * pixels_w / points_w - rect.x;
@@ -216,7 +235,7 @@ void Window::warp_pointer(int x, int y) {
   if (x < 0 || y < 0 || x >= screen_.mode.width || y >= screen_.mode.height) return;
   int points_w = 1, points_h = 1, pixels_w = 1, pixels_h = 1;
   SDL_GetWindowSize(window_, &points_w, &points_h);
-  SDL_GetRendererOutputSize(renderer_, &pixels_w, &pixels_h);
+  SDL_GetWindowSizeInPixels(window_, &pixels_w, &pixels_h);
   const SDL_Rect rect = picture_rect();
   const long px = rect.x + (static_cast<long>(x) * rect.w + rect.w / 2) / screen_.mode.width;
   const long py = rect.y + (static_cast<long>(y) * rect.h + rect.h / 2) / screen_.mode.height;

@@ -11,9 +11,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "gfx/display.h"
 #include "gfx/picture.h"
+#include "gfx/picture_scaling.h"
 #include "gfx/text_echo.h"
 #include "text/console_device.h"
 
@@ -41,12 +43,14 @@ class Window final : public gfx::Display, public crt::ConsoleDevice {
     bool operator==(const Shown&) const = default;
   };
 
-  Window(gfx::Screen& screen, SDL_Window* window, SDL_Renderer* renderer);
+  explicit Window(gfx::Screen& screen, SDL_Window* window);
   Shown now_showing() const;
   void present_if_due(bool waiting);
   void present();
   void take_events(int wait_ms);
   void handle(const SDL_Event& event);
+  // Where the 4:3 picture lies in a window of width × height pixels.
+  static SDL_Rect picture_rect(int width, int height);
   SDL_Rect picture_rect() const;
   void pointer_moved(int window_x, int window_y);
   void warp_pointer(int x, int y);
@@ -54,12 +58,12 @@ class Window final : public gfx::Display, public crt::ConsoleDevice {
 
   gfx::Screen& screen_;
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_ = nullptr;
-  int texture_width_ = 0, texture_height_ = 0;
   crt::ConsoleDevice* previous_ = nullptr;
   gfx::TextEcho echo_;
   gfx::Picture picture_;
+  gfx::PictureScaler scaler_;
+  // The enlarged picture, for a window whose pixels are not 0x00RRGGBB.
+  std::vector<std::uint32_t> unconverted_;
   Shown shown_;
   bool must_present_ = true;
   Uint64 frame_ms_ = 16;
