@@ -29,6 +29,7 @@
 #include "arrangement_row.h"
 #include "gfx/graph.h"
 #include "row_drawing.h"
+#include "support/saver_step.h"
 #include "text/crt.h"
 
 namespace {
@@ -81,15 +82,6 @@ void Compare(const char* name, const std::function<void()>& kit, const std::func
   std::printf("%-18s %10.1f ns %10.1f ns %8.2f %8.2f  %s\n", name, Median(kit_ns), Median(bare_ns),
               ratio, bound, ratio <= bound ? "within" : "OVER");
 }
-
-// Pseudo-random points, the same in every run.
-struct Points {
-  unsigned state = 12345;
-  int next(int range) {
-    state = state * 1103515245u + 12345u;
-    return static_cast<int>((state >> 16) % static_cast<unsigned>(range));
-  }
-};
 
 // A byte framebuffer of the bare loops.
 struct Page {
@@ -228,14 +220,12 @@ void CompareArrangementsRow(int rounds) {
     arrangements::DrawRow(row);
   };
   Page page(640, 480);
-  int turn = 0;
   const auto bare = [&] {
     std::memset(page.pixels.data(), 0, page.pixels.size());
     for (int i = 0; i < 20; ++i) {
-      const std::uint8_t color = (i + turn) % 3 == 0 ? graph::Green : graph::Red;
+      const std::uint8_t color = i % 2 == 0 ? graph::Red : graph::Green;
       for (int r = 1; r <= 8; ++r) BareCircle(page, 16 + i * 32, 237, r, color);
     }
-    ++turn;
     KeepPixels(page.pixels.data());
   };
   Compare("arrangements row", kit, bare, 2.0, rounds);
@@ -259,28 +249,10 @@ void CompareSaverStep(int rounds) {
   StartGraphics(graph::EGA, graph::EGAHi);
   graph::SetActivePage(1);
   graph::SetVisualPage(1);
-  Points kit_points;
-  graph::PointType kit_stars[20] = {};
-  int kit_i = 0;
-  const auto kit = [&] {
-    graph::PointType& star = kit_stars[kit_i];
-    graph::SetColor(graph::Black);
-    graph::SetFillStyle(graph::SolidFill, graph::Black);
-    graph::FillEllipse(star.x, star.y, 5, 3);
-    star = {kit_points.next(640), kit_points.next(350)};
-    const int x = star.x, y = star.y;
-    graph::SetFillStyle(graph::SolidFill, graph::Cyan);
-    graph::FillEllipse(x, y, 5, 3);
-    graph::Line(x + 2, y - 2, x - 2, y + 2);
-    graph::SetColor(graph::DarkGray);
-    graph::Line(x + 3, y - 2, x - 1, y + 2);
-    graph::PutPixel(x - 2, y - 1, graph::White);
-    graph::PutPixel(x - 3, y, graph::White);
-    graph::PutPixel(x - 1, y - 1, graph::White);
-    kit_i = (kit_i + 1) % 20;
-  };
+  bench_support::SaverSteps saver;
+  const auto kit = [&] { saver.step(); };
   Page page(640, 350);
-  Points bare_points;
+  bench_support::PseudoRandom bare_points;
   graph::PointType bare_stars[20] = {};
   int bare_i = 0;
   const auto bare = [&] {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -19,7 +20,8 @@ Picture Blank(int width, int height) {
 
 std::vector<std::uint32_t> Scaled(const Picture& picture, int width, int height) {
   std::vector<std::uint32_t> window(static_cast<std::size_t>(width) * height, 0xDEAD);
-  gfx::PictureScaler().scale(picture, width, height, window.data(), width * sizeof(std::uint32_t));
+  gfx::PictureScaler().scale(picture, {}, width, height, window.data(),
+                             width * sizeof(std::uint32_t));
   return window;
 }
 
@@ -71,6 +73,33 @@ TEST(PictureScaling, RowsAreRepeatedWholeInOrder) {
   }
   ASSERT_EQ(lines.size(), 350u);
   for (std::uint32_t y = 0; y < 350; ++y) EXPECT_EQ(lines[y], y);
+}
+
+// Between two frames a program changes a few rows: a window that still
+// holds the last frame gets those rows alone, and then shows what a
+// window made anew would; a window elsewhere gets every row.
+TEST(PictureScaling, TheSameWindowGetsOnlyTheRowsThatChanged) {
+  Picture picture = Blank(4, 6);
+  for (std::size_t i = 0; i < picture.pixels.size(); ++i) picture.pixels[i] = 0x030201u * i;
+  std::vector<std::uint32_t> window(7 * 9), elsewhere(7 * 9);
+  gfx::PictureScaler scaler;
+  using Ranges = std::vector<std::pair<int, int>>;
+  const auto scale = [&](std::vector<std::uint32_t>& into,
+                         const std::vector<gfx::RowRange>& changed) {
+    Ranges rows;
+    for (const gfx::RowRange& range : scaler.scale(picture, changed, 7, 9, into.data(), 7 * 4))
+      rows.emplace_back(range.first, range.last);
+    return rows;
+  };
+  EXPECT_EQ(scale(window, {}), (Ranges{{0, 8}}));
+  EXPECT_TRUE(scale(window, {}).empty());
+  picture.pixels[4 * 1 + 2] = 0xFFFFFF;
+  picture.pixels[4 * 4] = 0x00FF00;
+  // Picture row 1 is window row 2; row 4 is window rows 6 and 7.
+  EXPECT_EQ(scale(window, {{1, 1}, {4, 4}}), (Ranges{{2, 2}, {6, 7}}));
+  EXPECT_EQ(window, Scaled(picture, 7, 9));
+  EXPECT_EQ(scale(elsewhere, {}), (Ranges{{0, 8}}));
+  EXPECT_EQ(elsewhere, window);
 }
 
 TEST(PictureScaling, AWindowSmallerThanThePictureShowsItsPixelsUnmixed) {

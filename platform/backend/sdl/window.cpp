@@ -139,38 +139,64 @@ SDL_Rect Window::picture_rect() const {
 }
 
 void Window::present() {
+  // After a change of the window or of the screen, all of the window is
+  // made again; otherwise it still holds the last frame, and only the rows
+  // that changed are made and shown.
+  const bool whole = must_present_;
   shown_ = now_showing();
   must_present_ = false;
   last_present_ms_ = SDL_GetTicks64();
   SDL_Surface* surface = SDL_GetWindowSurface(window_);
   if (!surface) return;
-  gfx::ComposePicture(&screen_, crt::Screen(), shown_.cursor_on, picture_);
+  const gfx::Picture& picture = pictures_.make(&screen_, crt::Screen(), shown_.cursor_on);
   SDL_ShowCursor(gfx::Mouse().visible() && !screen_.text_mode ? SDL_DISABLE : SDL_ENABLE);
   const SDL_Rect rect = picture_rect(surface->w, surface->h);
-  // The black bands left and right of the picture, or above and below it.
-  const int right = rect.x + rect.w, bottom = rect.y + rect.h;
-  const SDL_Rect bands[4] = {{0, 0, rect.x, surface->h},
-                             {right, 0, surface->w - right, surface->h},
-                             {rect.x, 0, rect.w, rect.y},
-                             {rect.x, bottom, rect.w, surface->h - bottom}};
-  SDL_FillRects(surface, bands, 4, SDL_MapRGB(surface->format, 0, 0, 0));
-  if (SDL_LockSurface(surface) != 0) return;
-  auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
-  if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
-    scaler_.scale(picture_, rect.w, rect.h,
-                  reinterpret_cast<std::uint32_t*>(pixels + rect.y * surface->pitch +
-                                                   rect.x * surface->format->BytesPerPixel),
-                  static_cast<std::size_t>(surface->pitch));
-  } else {
-    unconverted_.resize(static_cast<std::size_t>(rect.w) * rect.h);
-    scaler_.scale(picture_, rect.w, rect.h, unconverted_.data(), rect.w * sizeof(std::uint32_t));
-    SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB888, unconverted_.data(),
-                      rect.w * static_cast<int>(sizeof(std::uint32_t)), surface->format->format,
-                      pixels + rect.y * surface->pitch + rect.x * surface->format->BytesPerPixel,
-                      surface->pitch);
+  if (whole) {
+    // The black bands left and right of the picture, or above and below it.
+    const int right = rect.x + rect.w, bottom = rect.y + rect.h;
+    const SDL_Rect bands[4] = {{0, 0, rect.x, surface->h},
+                               {right, 0, surface->w - right, surface->h},
+                               {rect.x, 0, rect.w, rect.y},
+                               {rect.x, bottom, rect.w, surface->h - bottom}};
+    SDL_FillRects(surface, bands, 4, SDL_MapRGB(surface->format, 0, 0, 0));
   }
-  SDL_UnlockSurface(surface);
-  SDL_UpdateWindowSurface(window_);
+  const std::vector<gfx::RowRange> all_rows{{0, picture.height - 1}};
+  const std::vector<gfx::RowRange>* written =
+      enlarge(picture, whole ? all_rows : pictures_.changed(), *surface, rect);
+  if (!written) return;
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  changed_rects_.clear();
+  for (const gfx::RowRange& rows : *written)
+    changed_rects_.push_back({rect.x, rect.y + rows.first, rect.w, rows.last - rows.first + 1});
+  if (!changed_rects_.empty())
+    SDL_UpdateWindowSurfaceRects(window_, changed_rects_.data(),
+                                 static_cast<int>(changed_rects_.size()));
+}
+
+const std::vector<gfx::RowRange>* Window::enlarge(const gfx::Picture& picture,
+                                                  const std::vector<gfx::RowRange>& changed,
+                                                  SDL_Surface& surface, const SDL_Rect& rect) {
+  if (SDL_LockSurface(&surface) != 0) return nullptr;
+  auto* place = static_cast<std::uint8_t*>(surface.pixels) + rect.y * surface.pitch +
+                rect.x * surface.format->BytesPerPixel;
+  // A window whose pixels are not 0x00RRGGBB gets the picture converted.
+  const bool direct = surface.format->format == SDL_PIXELFORMAT_RGB888;
+  if (!direct) unconverted_.resize(static_cast<std::size_t>(rect.w) * rect.h);
+  const int pitch = direct ? surface.pitch : rect.w * static_cast<int>(sizeof(std::uint32_t));
+  std::uint32_t* target = direct ? reinterpret_cast<std::uint32_t*>(place) : unconverted_.data();
+  const std::vector<gfx::RowRange>& written =
+      scaler_.scale(picture, changed, rect.w, rect.h, target, static_cast<std::size_t>(pitch));
+  if (!direct) {
+    for (const gfx::RowRange& rows : written)
+      SDL_ConvertPixels(rect.w, rows.last - rows.first + 1, SDL_PIXELFORMAT_RGB888,
+                        unconverted_.data() + static_cast<std::size_t>(rows.first) * rect.w, pitch,
+                        surface.format->format, place + rows.first * surface.pitch, surface.pitch);
+  }
+  SDL_UnlockSurface(&surface);
+  return &written;
 }
 
 void Window::take_events(int wait_ms) {

@@ -47,6 +47,12 @@ class Window final : public gfx::Display, public crt::ConsoleDevice {
   Shown now_showing() const;
   void present_if_due(bool waiting);
   void present();
+  // The changed rows of the picture enlarged into its place in the window's
+  // pixels; the window rows written, or nullptr when the pixels cannot be
+  // reached.
+  const std::vector<gfx::RowRange>* enlarge(const gfx::Picture& picture,
+                                            const std::vector<gfx::RowRange>& changed,
+                                            SDL_Surface& surface, const SDL_Rect& rect);
   void take_events(int wait_ms);
   void handle(const SDL_Event& event);
   // Where the 4:3 picture lies in a window of width × height pixels.
@@ -60,10 +66,11 @@ class Window final : public gfx::Display, public crt::ConsoleDevice {
   SDL_Window* window_;
   crt::ConsoleDevice* previous_ = nullptr;
   gfx::TextEcho echo_;
-  gfx::Picture picture_;
+  gfx::PictureMaker pictures_;
   gfx::PictureScaler scaler_;
   // The enlarged picture, for a window whose pixels are not 0x00RRGGBB.
   std::vector<std::uint32_t> unconverted_;
+  std::vector<SDL_Rect> changed_rects_;
   Shown shown_;
   bool must_present_ = true;
   Uint64 frame_ms_ = 16;
