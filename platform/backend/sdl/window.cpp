@@ -60,7 +60,7 @@ std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
   // The picture is made in memory and shown as the window's own image,
   // which X11 hands to the server in shared memory. SDL would otherwise
   // show it through an OpenGL texture: where no graphics processor helps,
-  // a software renderer with a dozen threads and 100 MB for one copy.
+  // that is a software renderer with some thirty threads and 100 MB.
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const SDL_Point size = initial_size(picture_pixels(screen));

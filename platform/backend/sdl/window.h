@@ -1,7 +1,8 @@
 #pragma once
 // The window of the graphics screen. It shows the visible page, or the
-// text screen after RestoreCrtMode, as a 4:3 picture with crisp pixels in
-// a resizable window titled with the program's name. While it is open it
+// text screen after RestoreCrtMode, as a 4:3 picture with even columns
+// (gfx/picture_scaling.h) in a resizable window titled with the program's
+// name. While it is open it
 // is the console device: keys typed into it go to the type-ahead queue,
 // the mouse over it moves the mouse driver's pointer, and the picture is
 // shown whenever the program waits and at most at the display's rate
@@ -43,7 +44,7 @@ class Window final : public gfx::Display, public crt::ConsoleDevice {
     bool operator==(const Shown&) const = default;
   };
 
-  explicit Window(gfx::Screen& screen, SDL_Window* window);
+  Window(gfx::Screen& screen, SDL_Window* window);
   Shown now_showing() const;
   void present_if_due(bool waiting);
   void present();
