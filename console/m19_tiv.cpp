@@ -68,14 +68,14 @@ word PanelFace() {
 }
 
 void DrawTitleAndHint() {
-  PutBoltText(ScaleX(320), ScaleY(12), kTitle, 14, 3);
+  PutBoltText(ScaleX(320), TitleLineY(), kTitle, 14, 3);
   for (const HintPiece& piece : kHint)
-    PutBoltText(ScaleX(piece.x), ScaleY(339), piece.text, piece.letters, 3);
+    PutBoltText(ScaleX(piece.x), HintLineY(), piece.text, piece.letters, 3);
 }
 
 void EraseTitleAndHint() {
-  EraseBandLine(ScaleX(320), ScaleY(12), kTitle);
-  for (const HintPiece& piece : kHint) EraseBandLine(ScaleX(piece.x), ScaleY(339), piece.text);
+  EraseBandLine(ScaleX(320), TitleLineY(), kTitle);
+  for (const HintPiece& piece : kHint) EraseBandLine(ScaleX(piece.x), HintLineY(), piece.text);
 }
 
 // The students' rows on the panel: the name, then the level and the
