@@ -28,8 +28,8 @@ constexpr std::string_view kHintWords = "пеpеход в след. меню"_cp
 constexpr int kFieldChars = 3;
 
 void DrawHint(unsigned key_letters, unsigned word_letters) {
-  PutBoltText(ScaleX(320), ScaleY(339), kHintKey, key_letters, kBand);
-  PutBoltText(ScaleX(336), ScaleY(339), kHintWords, word_letters, kBand);
+  PutBoltText(ScaleX(320), HintLineY(), kHintKey, key_letters, kBand);
+  PutBoltText(ScaleX(336), HintLineY(), kHintWords, word_letters, kBand);
 }
 
 EntryEnd ReadWithLineInput(const NumberEntry& entry) {
