@@ -75,6 +75,22 @@ TEST_F(Headless, WaitsPassOnTheVirtualClock) {
   EXPECT_NE(ran.out.find("before 0\nafter 300000\n"), std::string::npos) << ran.out;
 }
 
+TEST_F(Headless, TheClockIsVirtualUnlessTheRealOneIsAskedFor) {
+  // Without a setting the clock is virtual too; TIVA_CLOCK=real lets the
+  // script's wait pass on the real clock, as when idle use is measured.
+  const Ran unset =
+      kit_test::RunHeadless(PROBE, {"clock"}, "wait 300 Esc", dir(), "EGA", {{"TIVA_CLOCK", ""}});
+  EXPECT_NE(unset.out.find("before 0\nafter 300000\n"), std::string::npos) << unset.out;
+
+  // The script's wait counts from the start of the program's clock.
+  const Ran real = kit_test::RunHeadless(PROBE, {"clock"}, "wait 0.3 Esc", dir(), "EGA",
+                                         {{"TIVA_CLOCK", "real"}});
+  EXPECT_EQ(real.exit_code, 0) << real.err;
+  const auto after = real.out.find("after ");
+  ASSERT_NE(after, std::string::npos) << real.out;
+  EXPECT_GE(std::stoll(real.out.substr(after + 6)), 300) << real.out;
+}
+
 TEST_F(Headless, TheSaverRunsOnPageOneAndPageZeroComesBack) {
   // Polls see a millisecond pass each: 200 steps in 0.2 seconds.
   const Ran ran = run("saver", "shot before Enter wait 0.2 shot saver Esc shot after Esc");

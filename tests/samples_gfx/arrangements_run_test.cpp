@@ -75,6 +75,18 @@ TEST_F(ArrangementsRun, TwoAndTwoShowSixRowsInOrderAndCountThem) {
   expect_golden("row2", "arrangements");
 }
 
+TEST_F(ArrangementsRun, ShotsDuringADelayChangeNoTiming) {
+  // Rows every 250 ms; shots at 0.1, 0.2 and 0.3 s show the first, the
+  // first and the second row: a shot takes no time on the virtual clock.
+  const auto ran = run("arrangements", Dialogue("2", "2", "250") +
+                                           "wait 0.1 shot a wait 0.1 shot b wait 0.1 shot c "
+                                           "Space Enter");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  ExpectRow(shot("a"), "GGRR");
+  ExpectRow(shot("b"), "GGRR");
+  ExpectRow(shot("c"), "GRGR");
+}
+
 TEST_F(ArrangementsRun, OneKindAloneAndOneObjectMoving) {
   const auto alone =
       run("arrangements", Dialogue("3", "0", "1000") + ShotPerRow(1) + "Space Enter");
