@@ -89,6 +89,7 @@ TEST(ConsoleStart, GraphicsThatCannotStartEndWithCode1) {
     EXPECT_EQ(ran.exit_code, 1);
     EXPECT_EQ(ran.out.rfind("Ошибка в инициализации графики: ", 0), 0u) << ran.out;
     EXPECT_GT(ran.out.size(), std::string("Ошибка в инициализации графики: \n").size());
+    EXPECT_EQ(ran.err, kit_test::NoDisplayNote(program));
   }
 }
 

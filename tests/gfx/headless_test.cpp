@@ -167,11 +167,16 @@ TEST_F(Headless, MouseStepsMoveThePointerWithinTheScreen) {
 TEST_F(Headless, WithoutADisplayGraphicsDoNotStart) {
   // No display named, or one that no server answers (a stale DISPLAY):
   // graphics fail at once, without a word from the host's libraries,
-  // rather than draw into a window that nobody can see or type into.
+  // rather than draw into a window that nobody can see or type into. One
+  // note says what is wrong and what to do.
   const struct {
     const char* display;
     const char* wayland_display;
-  } cases[] = {{"", ""}, {":65000", ""}, {"", "kit-no-such-compositor"}};
+    const char* what;
+  } cases[] = {{"", "", "no display is named"},
+               {":65000", "", "the display DISPLAY=:65000 does not answer"},
+               {"", "kit-no-such-compositor",
+                "the display WAYLAND_DISPLAY=kit-no-such-compositor does not answer"}};
   for (const auto& c : cases) {
     RunOptions options;
     options.env = {{"TIVA_DISPLAY", ""},
@@ -183,7 +188,10 @@ TEST_F(Headless, WithoutADisplayGraphicsDoNotStart) {
     EXPECT_EQ(ran.exit_code, 1) << c.display << c.wayland_display;
     EXPECT_EQ(ran.out, "InitGraph: Graphics hardware not detected\n")
         << c.display << c.wayland_display;
-    EXPECT_EQ(ran.err, "") << c.display << c.wayland_display;
+    EXPECT_EQ(ran.err, std::string("gfx_probe: graphics need a display, and ") + c.what +
+                           ": set DISPLAY to a running X display (or WAYLAND_DISPLAY), or "
+                           "TIVA_DISPLAY=headless to run without a window\n")
+        << c.display << c.wayland_display;
   }
 }
 

@@ -131,12 +131,12 @@ TEST_F(ArrangementsRun, BadNumbersStopWithTheirRuntimeErrors) {
   }
 }
 
-TEST_F(ArrangementsRun, WithoutADisplayGraphicsFailSilentlyWithCodeOne) {
+TEST_F(ArrangementsRun, WithoutADisplayGraphicsFailWithCodeOneAndANote) {
   kit_test::RunOptions options = kit_test::WithInput("2\n2\n0\n");
   options.env = {{"TIVA_DISPLAY", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
   const auto ran = kit_test::RunProgram(kit_test::BinPath("arrangements"), {}, options);
   EXPECT_EQ(ran.exit_code, 1);
-  EXPECT_EQ(ran.err, "");
+  EXPECT_EQ(ran.err, kit_test::NoDisplayNote("arrangements"));
 }
 
 }  // namespace

@@ -225,6 +225,7 @@ TEST_F(StudentRun, GraphicsThatCannotStartEndWithCode1) {
   EXPECT_EQ(ran.exit_code, 1);
   EXPECT_EQ(ran.out.rfind("Graphics init error: ", 0), 0u) << ran.out;
   EXPECT_GT(ran.out.size(), std::string("Graphics init error: \n").size());
+  EXPECT_EQ(ran.err, kit_test::NoDisplayNote("tiva_usr"));
 }
 
 // CGA and Hercules: the text-mode viewer of the console on the text
