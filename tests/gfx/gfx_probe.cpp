@@ -4,7 +4,7 @@
 //   scene      draws the test scene, then reports every key byte until Esc
 //   clock      reports the platform's clock before and after a key
 //   mouse      shows the pointer and reports every change of the mouse
-//              until Esc
+//              until Esc, looking at it every 5 ms as the console's waits do
 //   echo       reads a number at text cell 40, 12 over a black box, twice
 //   textmode   the scene, the text screen with a line, graphics again
 //   saver      after a key, the screen saver's loop on page 1 until a key,
@@ -79,7 +79,10 @@ void mouse_changes() {
     if (crt::KeyPressed() && crt::ReadKey() == 27) return;
     int x = 0, y = 0, buttons = 0;
     mouse::Read(x, y, buttons);
-    if (x == last_x && y == last_y && buttons == last_buttons) continue;
+    if (x == last_x && y == last_y && buttons == last_buttons) {
+      crt::Delay(5);
+      continue;
+    }
     report("mouse " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(buttons));
     last_x = x;
     last_y = y;

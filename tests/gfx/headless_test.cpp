@@ -153,11 +153,14 @@ TEST_F(Headless, TextModeShowsTheTextScreenAndGraphicsComesBackCleared) {
 
 TEST_F(Headless, MouseStepsMoveThePointerWithinTheScreen) {
   const Ran ran =
-      run("mouse", "mouse 100 50 shot pointer press left release left mouse 900 -5 Esc");
+      run("mouse", "mouse 100 50 shot pointer press left release left mouse 900 -5 wait 0.1 Esc");
   EXPECT_EQ(ran.exit_code, 0) << ran.err;
   // Each wait of the program (its KeyPressed and its mouse read) takes one
-  // mouse step; positions off the screen stop at its edge.
-  EXPECT_NE(ran.out.find("mouse 100 50 1\nmouse 639 0 0\n"), std::string::npos) << ran.out;
+  // mouse step; a press and a release are read in turn, each where it
+  // happened, even when the pointer moved on before the release was read;
+  // positions off the screen stop at its edge.
+  EXPECT_NE(ran.out.find("mouse 100 50 1\nmouse 100 50 0\nmouse 639 0 0\n"), std::string::npos)
+      << ran.out;
   // The pointer is drawn with its tip at (100, 50): white inside a black rim.
   const Image pointer = shot("pointer");
   EXPECT_EQ(pointer.at(100, 50), kBlack);

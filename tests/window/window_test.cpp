@@ -1,7 +1,8 @@
 // The graphics probe in a real window on a virtual X server: the window
 // shows the same pixels as the headless screen, keys typed into it arrive
-// with their DOS codes, and closing it ends the program. Skipped only when
-// no virtual X server can be started on this machine.
+// with their DOS codes, clicks are never lost, and closing it ends the
+// program. Skipped only when no virtual X server can be started on this
+// machine.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -279,7 +280,7 @@ TEST_F(RealWindow, AScreenOfFewerLinesKeepsEveryPixelInItsPicture) {
   EXPECT_EQ(probe.wait(30s), 0);
 }
 
-TEST_F(RealWindow, ThePointerOverTheWindowIsTheMouse) {
+TEST_F(RealWindow, ThePointerOverTheWindowIsTheMouseAndNoClickIsLost) {
   Child probe = spawn({PROBE, "mouse"}, environment({}), work_ / "probe.out");
   const ::Window window = find_window();
   ASSERT_NE(window, 0u);
@@ -289,12 +290,23 @@ TEST_F(RealWindow, ThePointerOverTheWindowIsTheMouse) {
   std::this_thread::sleep_for(200ms);
   xdotool({"mouseup", "1"});
   std::this_thread::sleep_for(200ms);
+  // xdotool's click sends the press and the release at once: both reach
+  // the window between two looks of the probe, and both are read in turn.
+  for (int click = 0; click < 2; ++click) {
+    xdotool({"click", "1"});
+    std::this_thread::sleep_for(100ms);
+  }
   xdotool({"windowfocus", "--sync", std::to_string(window)});
   xdotool({"key", "Escape"});
   EXPECT_EQ(probe.wait(30s), 0);
   const std::string out = probe.out();
   // One window pixel for each screen pixel: the pointer is at (100, 50).
-  EXPECT_NE(out.find("mouse 100 50 0\nmouse 100 50 1\nmouse 100 50 0\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("mouse 100 50 0\n"
+                     "mouse 100 50 1\nmouse 100 50 0\n"
+                     "mouse 100 50 1\nmouse 100 50 0\n"
+                     "mouse 100 50 1\nmouse 100 50 0\n"),
+            std::string::npos)
+      << out;
 }
 
 TEST_F(RealWindow, ClosingTheWindowEndsTheProgram) {

@@ -111,8 +111,7 @@ bool HeadlessScreen::pump(int timeout_ms) {
         finish_step();
         return true;
       case ScriptStep::Kind::kButton:
-        gfx::Mouse().buttons =
-            step->down ? gfx::Mouse().buttons | step->button : gfx::Mouse().buttons & ~step->button;
+        gfx::Mouse().button_changed(step->button, step->down);
         finish_step();
         return true;
       case ScriptStep::Kind::kWait: {

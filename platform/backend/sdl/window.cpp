@@ -185,10 +185,8 @@ void Window::handle(const SDL_Event& event) {
                       : event.button.button == SDL_BUTTON_RIGHT  ? 2
                       : event.button.button == SDL_BUTTON_MIDDLE ? 4
                                                                  : 0;
-      auto& mouse = gfx::Mouse();
-      mouse.buttons =
-          event.type == SDL_MOUSEBUTTONDOWN ? mouse.buttons | bit : mouse.buttons & ~bit;
       pointer_moved(event.button.x, event.button.y);
+      if (bit != 0) gfx::Mouse().button_changed(bit, event.type == SDL_MOUSEBUTTONDOWN);
       break;
     }
     default:
