@@ -17,6 +17,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/rendering.h"
 #include "toolkit/state.h"
+#include "toolkit/window_close.h"
 
 namespace tiva {
 namespace {
@@ -52,6 +53,7 @@ EntryEnd ReadWithLineInput(const NumberEntry& entry) {
 // The typed text, at most three characters, drawn with its left edge at
 // design x 310.
 EntryEnd ReadDrawnField(const NumberEntry& entry) {
+  const ExitQuestionOnClose close_asks_to_exit;
   std::string text;
   for (;;) {
     const int length = static_cast<int>(text.size());

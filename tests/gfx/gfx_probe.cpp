@@ -5,6 +5,8 @@
 //   clock      reports the platform's clock before and after a key
 //   mouse      shows the pointer and reports every change of the mouse
 //              until Esc, looking at it every 5 ms as the console's waits do
+//   closekey   the scene, with Esc as the key a close of the window types,
+//              then reports every key byte until Esc
 //   echo       reads a number at text cell 40, 12 over a black box, twice
 //   textmode   the scene, the text screen with a line, graphics again
 //   saver      after a key, the screen saver's loop on page 1 until a key,
@@ -25,6 +27,7 @@
 #include "scene.h"
 #include "text/console_io.h"
 #include "text/crt.h"
+#include "text/keyboard.h"
 
 namespace {
 
@@ -61,6 +64,11 @@ void scene() {
   report_keys_until_esc();
   graph::CloseGraph();
   report("closed");
+}
+
+void scene_with_close_key() {
+  crt::SetCloseKey(crt::Key{27, 0});
+  scene();
 }
 
 void clock_across_key() {
@@ -178,6 +186,7 @@ void handover() {
 int main(int argc, char** argv) {
   const std::string_view command = argc > 1 ? argv[1] : "";
   if (command == "scene") scene();
+  if (command == "closekey") scene_with_close_key();
   if (command == "clock") clock_across_key();
   if (command == "mouse") mouse_changes();
   if (command == "echo") echo();

@@ -122,6 +122,17 @@ void ExpectCells(const Image& image, std::string_view text) {
   }
 }
 
+TEST_F(Headless, TheCloseButtonEndsAProgramWithoutACloseKey) {
+  // Without a close key the program ends at once, as at its normal end;
+  // with one, the close is read as that key.
+  const Ran plain = run("scene", "close");
+  EXPECT_EQ(plain.exit_code, 0) << plain.err;
+  EXPECT_EQ(plain.out.find("closed"), std::string::npos) << "it ended without reading keys";
+  const Ran keyed = run("closekey", "\"a\" close");
+  EXPECT_EQ(keyed.exit_code, 0) << keyed.err;
+  EXPECT_NE(keyed.out.find("key 97\nkey 27\nclosed\n"), std::string::npos) << keyed.out;
+}
+
 TEST_F(Headless, TypedNumberEchoesAtItsTextCell) {
   const Ran ran =
       run("echo", "\"17\" Backspace \"2\" shot first Enter \"1\" shot second Enter Esc");

@@ -140,6 +140,20 @@ TEST_F(StudentRun, EnterAtTheClosingPanelFetchesTheMaterialAgain) {
   EXPECT_TRUE(Shot("again2") != Shot("page2")) << "the new material";
 }
 
+TEST_F(StudentRun, ClosingTheWindowIsEsc) {
+  // In the viewer a close opens the closing panel, and there a second close
+  // leaves; while the viewer waits for the material, a close leaves.
+  put(kTeacherFile, Material(30));
+  const auto ran = Viewer("close wait 0.1 shot closed close");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  ExpectLooksLike("closed", fs::path(KIT_SOURCE_DIR) / "tests/student/golden/closing_panel.png");
+
+  fs::remove(dir() / kTeacherFile);
+  fs::remove(dir() / "v0.dan");
+  const auto waiting = Viewer("wait 1.5 close");
+  EXPECT_EQ(waiting.exit_code, 0) << waiting.err;
+}
+
 TEST_F(StudentRun, WaitsForTheMaterialWithoutShowingAnEarlierCopy) {
   put("v0.dan", "the material of an earlier lesson\r\n");
   const auto ran = Viewer("wait 2.5 shot waiting Esc");

@@ -1,8 +1,8 @@
 // The graphics probe in a real window on a virtual X server: the window
 // shows the same pixels as the headless screen, keys typed into it arrive
 // with their DOS codes, clicks are never lost, and closing it ends the
-// program. Skipped only when no virtual X server can be started on this
-// machine.
+// program or, where the program names a close key, types that key.
+// Skipped only when no virtual X server can be started on this machine.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -209,6 +209,19 @@ class RealWindow : public ::testing::Test {
     return wait_for_picture(window, [&](const kit_test::Image& seen) { return seen == expected; });
   }
 
+  // What a window manager sends when its close button is pressed.
+  void press_close_button(::Window window) {
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_, window, False, NoEventMask, &close);
+    XFlush(x_);
+  }
+
   fs::path work_;
   std::string display_name_;
   Child server_;
@@ -309,22 +322,23 @@ TEST_F(RealWindow, ThePointerOverTheWindowIsTheMouseAndNoClickIsLost) {
       << out;
 }
 
-TEST_F(RealWindow, ClosingTheWindowEndsTheProgram) {
-  Child probe = spawn({PROBE, "scene"}, environment({}), work_ / "probe.out");
-  const ::Window window = find_window();
-  ASSERT_NE(window, 0u);
-  // What a window manager sends when its close button is pressed.
-  XEvent close{};
-  close.xclient.type = ClientMessage;
-  close.xclient.window = window;
-  close.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
-  close.xclient.format = 32;
-  close.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
-  close.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x_, window, False, NoEventMask, &close);
-  XFlush(x_);
-  EXPECT_EQ(probe.wait(30s), 0);
-  EXPECT_EQ(probe.out().find("closed"), std::string::npos) << "it ended without reading keys";
+TEST_F(RealWindow, ClosingTheWindowEndsTheProgramOrTypesItsCloseKey) {
+  // Without a close key the program ends at once, without reading keys;
+  // with one, the close is read as that key.
+  const struct {
+    const char* command;
+    const char* output;
+  } cases[] = {{"scene", ""}, {"closekey", "key 27\nclosed\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    Child probe = spawn({PROBE, c.command}, environment({}), work_ / "probe.out");
+    const ::Window window = find_window();
+    ASSERT_NE(window, 0u);
+    press_close_button(window);
+    EXPECT_EQ(probe.wait(30s), 0);
+    EXPECT_NE(probe.out().find(c.output), std::string::npos) << probe.out();
+    if (!*c.output) EXPECT_EQ(probe.out().find("closed"), std::string::npos) << probe.out();
+  }
 }
 
 }  // namespace

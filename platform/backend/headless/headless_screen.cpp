@@ -114,6 +114,10 @@ bool HeadlessScreen::pump(int timeout_ms) {
         gfx::Mouse().button_changed(step->button, step->down);
         finish_step();
         return true;
+      case ScriptStep::Kind::kClose:
+        finish_step();
+        crt::RequestClose();
+        return true;
       case ScriptStep::Kind::kWait: {
         // A poll (KeyPressed) lets its own millisecond pass; a wait for a
         // key jumps to the end of the script's wait, or of its own timeout.

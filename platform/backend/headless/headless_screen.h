@@ -1,15 +1,15 @@
 #pragma once
 // The headless screen: the console device of a program run with
 // TIVA_DISPLAY=headless. It has the same framebuffer as the window but
-// shows nothing; keys and mouse come from the key script, time is the
-// virtual clock (or the real one, when
+// shows nothing; keys, mouse and the window's close button come from the
+// key script, time is the virtual clock (or the real one, when
 // TIVA_CLOCK=real asks for it), and the script's shot steps save the
 // visible screen as PNG files. Text written goes to standard output as
 // plain UTF-8 text, as when standard output is a pipe, so a test sees what
 // the program reports.
 //
 // Playing the script: a key step is typed when the program waits for a key
-// and none is queued; a mouse step is taken by the program's next
+// and none is queued; a mouse or close step is taken by the program's next
 // wait; a wait step lets its time pass on the clock, counted from the step
 // before (a program waiting for a key jumps over it, one polling the
 // keyboard sees the time run a millisecond a poll, a delay uses it up);

@@ -56,6 +56,9 @@ std::string window_systems() {
 std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, window_systems().c_str());
+  // Closing the window is a request to the program (crt::RequestClose),
+  // not a quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   const SDL_Point size = initial_size(picture_pixels(screen));
   SDL_Window* window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
@@ -163,11 +166,12 @@ void Window::take_events(int wait_ms) {
 
 void Window::handle(const SDL_Event& event) {
   switch (event.type) {
-    // Closing the window ends the program as a normal end does: the
-    // window goes, the terminal is itself again.
+    // A signal that SDL turned into a quit ends the program as a normal
+    // end does: the window goes, the terminal is itself again.
     case SDL_QUIT:
       rtl::Halt(0);
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) crt::RequestClose();
       must_present_ = true;
       break;
     case SDL_KEYDOWN:
