@@ -29,6 +29,7 @@
 #include "toolkit/help/help_page.h"
 #include "toolkit/key_wait.h"
 #include "toolkit/state.h"
+#include "toolkit/window_close.h"
 
 namespace tiva {
 namespace {
@@ -103,6 +104,7 @@ class NumberTable {
 
   // Reads keys until Enter (true: send) or Esc (false).
   bool run() {
+    const ExitQuestionOnClose close_asks_to_exit;
     for (;;) {
       state.c = static_cast<char>(ReadConsoleKey());
       const auto c = static_cast<unsigned char>(state.c);

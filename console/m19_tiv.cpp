@@ -33,6 +33,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/rendering.h"
 #include "toolkit/state.h"
+#include "toolkit/window_close.h"
 
 namespace tiva {
 namespace {
@@ -164,6 +165,7 @@ class StudentTable {
 
   // Reads keys until Enter (true: write and send) or Esc (false).
   bool run() {
+    const ExitQuestionOnClose close_asks_to_exit;
     for (;;) {
       state.c = static_cast<char>(ReadConsoleKey());
       const auto c = static_cast<unsigned char>(state.c);

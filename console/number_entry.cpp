@@ -18,6 +18,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/rendering.h"
 #include "toolkit/state.h"
+#include "toolkit/window_close.h"
 
 namespace tiva {
 namespace {
@@ -83,6 +84,7 @@ EntryEnd ReadLineInField(const NumberEntry& entry) {
 // The typed text, at most three characters, drawn with its left edge at
 // design x 310.
 EntryEnd ReadDrawnField(const NumberEntry& entry) {
+  const ExitQuestionOnClose close_asks_to_exit;
   std::string text;
   for (;;) {
     const int length = static_cast<int>(text.size());

@@ -12,6 +12,7 @@
 #include "toolkit/pointer.h"
 #include "toolkit/rendering.h"
 #include "toolkit/state.h"
+#include "toolkit/window_close.h"
 
 namespace tiva {
 
@@ -52,6 +53,7 @@ void SetConsoleGraphics() {
 
 int RunConsole(const Edition& running) {
   SelectEdition(running);
+  TakeWindowCloseAsEsc();
   RegisterDrivers();
   if (!StartGraphics()) return 1;
   SetConsoleGraphics();

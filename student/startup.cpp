@@ -9,6 +9,7 @@
 #include "text/console_io.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/rendering.h"
+#include "toolkit/window_close.h"
 
 namespace student {
 namespace {
@@ -38,6 +39,7 @@ void SetViewerGraphics() {
 int RunStudentViewer() {
   // The frame and the panels are drawn in colour whatever the screen.
   tiva::KeepColourRenderingInEveryMode(true);
+  tiva::TakeWindowCloseAsEsc();
   RegisterDrivers();
   Install();
   graph::DetectGraph(state.D, state.M);

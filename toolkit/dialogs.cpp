@@ -14,6 +14,7 @@
 #include "toolkit/panel.h"
 #include "toolkit/pointer.h"
 #include "toolkit/state.h"
+#include "toolkit/window_close.h"
 
 namespace tiva {
 
@@ -94,6 +95,8 @@ Answer ReadExitAnswer() {
 }  // namespace
 
 void Exit_on_F10() {
+  // A close of the window while the question is open is no answer.
+  const ExitQuestionOnClose close_is_no_answer;
   int pointer_x = 0, pointer_y = 0, buttons = 0;
   if (edition().mouse) {
     MouseRead(pointer_x, pointer_y, buttons);

@@ -17,6 +17,12 @@ namespace tiva {
 // second the screen saver's start is measured in.
 inline constexpr unsigned kPollRestMs = 5;
 
+// The screen saver takes a step (one bolt erased, one drawn) this often
+// and rests in between, as on the machines the console was made for: a
+// bolt stays for the ring's 20 steps, 0.8 seconds, and the screen
+// twinkles instead of flickering, while the processor stays idle.
+inline constexpr unsigned kSaverStepMs = 40;
+
 // Seconds since midnight on the DOS clock, 0 .. 86399.
 std::int32_t Time();
 

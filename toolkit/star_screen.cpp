@@ -12,7 +12,7 @@ namespace tiva {
 
 // The saver draws on page 1 so that the dialogue on page 0 survives it
 // untouched: a ring of the 20 newest bolts, each step erasing the oldest
-// and bolting a new random point, as fast as the machine goes.
+// and bolting a new random point, a step every kSaverStepMs.
 void StarScreen() {
   {
     KeepColourAndFill keep;
@@ -33,6 +33,7 @@ void StarScreen() {
       stars[i] = {dos::Random(640), dos::Random(350)};
       PutBolt(stars[i].x, stars[i].y);
       i = (i + 1) % stars.size();
+      crt::Delay(kSaverStepMs);
     }
     graph::ClearViewPort();
   }

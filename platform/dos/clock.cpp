@@ -16,6 +16,7 @@ constexpr std::int64_t kDefaultVirtualStartMs = 8LL * 3600 * 1000;
 
 struct ClockState {
   bool is_virtual = false;
+  bool real_chosen = false;  // TIVA_CLOCK=real given
   std::int64_t virtual_start_of_day_ms = kDefaultVirtualStartMs;
   std::int64_t virtual_elapsed_ms = 0;
   std::chrono::steady_clock::time_point real_start = std::chrono::steady_clock::now();
@@ -38,7 +39,8 @@ ClockState ReadSetting() {
   ClockState state;
   const char* raw = std::getenv("TIVA_CLOCK");
   const std::string_view setting = raw == nullptr ? "" : raw;
-  if (setting.empty() || setting == "real") return state;
+  state.real_chosen = setting == "real";
+  if (setting.empty() || state.real_chosen) return state;
   constexpr std::string_view kVirtual = "virtual";
   if (setting.substr(0, kVirtual.size()) != kVirtual)
     BadSetting("TIVA_CLOCK", setting, "real, virtual or virtual@HH:MM:SS");
@@ -91,9 +93,9 @@ bool ClockIsVirtual() {
   return State().is_virtual;
 }
 
-void UseVirtualClock() {
+void UseVirtualClockUnlessRealChosen() {
   auto& s = State();
-  if (s.is_virtual) return;
+  if (s.is_virtual || s.real_chosen) return;
   s.virtual_elapsed_ms = NowMs();
   s.is_virtual = true;
 }

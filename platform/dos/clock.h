@@ -2,8 +2,8 @@
 // The clock of the platform. Real by default; with the setting
 // TIVA_CLOCK=virtual (or virtual@HH:MM:SS for its start time of day) it is a
 // virtual clock that moves only when the program waits (delays, key waits),
-// so tests of long waits run at once. Every wait of the platform goes
-// through Wait, which also keeps the screen and keyboard of the host alive.
+// so tests of long waits run at once. The headless screen runs on the
+// virtual clock unless TIVA_CLOCK=real asks for the real one.
 
 #include <cstdint>
 
@@ -21,9 +21,9 @@ bool ClockIsVirtual();
 // Advances the virtual clock (no effect on the real one).
 void AdvanceVirtualClock(std::int64_t ms);
 
-// Makes the clock virtual from now on, if it is not yet: the headless
-// screen runs on the virtual clock whatever TIVA_CLOCK says. Its time of
-// day is then that of TIVA_CLOCK=virtual.
-void UseVirtualClock();
+// Makes the clock virtual from now on, if it is not yet, unless the
+// setting TIVA_CLOCK=real chose the real one. Its time of day is then that
+// of TIVA_CLOCK=virtual.
+void UseVirtualClockUnlessRealChosen();
 
 }  // namespace dos

@@ -28,4 +28,9 @@ bool DisplayAvailable();
 // console back to the device that was current before.
 std::unique_ptr<Display> OpenDisplay(Screen& screen);
 
+// Says once, on standard error, that graphics found no display and what to
+// do about it; the program then reports its own failure as it does on a
+// machine without a graphics adapter.
+void ExplainMissingDisplay();
+
 }  // namespace gfx

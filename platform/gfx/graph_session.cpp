@@ -56,6 +56,7 @@ int RegisterDriver(const DriverImage* driver) {
 void DetectGraph(int& driver, int& mode) {
   const gfx::Adapter adapter = gfx::ConfiguredAdapter();
   if (!gfx::DisplayAvailable()) {
+    gfx::ExplainMissingDisplay();
     driver = fail(grNotDetected);
     mode = 0;
     return;
@@ -92,6 +93,7 @@ void InitGraph(int& driver, int& mode, std::string_view /*driver_path*/) {
   clear_text_screen();
   g.display = gfx::OpenDisplay(*g.screen);
   if (!g.display) {
+    gfx::ExplainMissingDisplay();
     g.screen.reset();
     gfx::Mouse().uninstall();
     driver = fail(grNotDetected);

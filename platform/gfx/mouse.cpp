@@ -3,10 +3,20 @@
 #include <algorithm>
 
 #include "core/stop_signals.h"
+#include "dos/clock.h"
 #include "gfx/mouse_driver.h"
 #include "text/console_device.h"
 
 namespace gfx {
+namespace {
+
+// Changes kept for reading; beyond them the newest change takes the place
+// of the one before it, so that the buttons held are never lost.
+constexpr std::size_t kQueuedButtonChanges = 16;
+// How long a change waits for a read.
+constexpr std::int64_t kButtonChangeLifeMs = 500;
+
+}  // namespace
 
 MouseDriver& Mouse() {
   static MouseDriver driver;
@@ -27,6 +37,7 @@ void MouseDriver::reset(int width, int height) {
 void MouseDriver::uninstall() {
   installed = false;
   buttons = 0;
+  button_changes.clear();
   show_count = -1;
   ++version;
 }
@@ -35,6 +46,22 @@ void MouseDriver::place(int new_x, int new_y) {
   x = std::clamp(new_x, min_x, max_x);
   y = std::clamp(new_y, min_y, max_y);
   ++version;
+}
+
+void MouseDriver::button_changed(int bit, bool down) {
+  buttons = down ? buttons | bit : buttons & ~bit;
+  if (button_changes.size() == kQueuedButtonChanges) button_changes.pop_back();
+  button_changes.push_back({buttons, x, y, dos::NowMs()});
+}
+
+MouseDriver::ButtonChange MouseDriver::take_reading() {
+  const std::int64_t now = dos::NowMs();
+  while (!button_changes.empty() && now - button_changes.front().at_ms > kButtonChangeLifeMs)
+    button_changes.pop_front();
+  if (button_changes.empty()) return {buttons, x, y, now};
+  const ButtonChange oldest = button_changes.front();
+  button_changes.pop_front();
+  return oldest;
 }
 
 }  // namespace gfx
@@ -66,10 +93,12 @@ void Read(int& x, int& y, int& buttons) {
   // pointer moves and the picture is shown.
   rtl::StopIfSignalled();
   if (Mouse().installed && !crt::Device().pump(0)) crt::InputEnded();
-  const auto& m = Mouse();
-  x = m.installed ? m.x : 0;
-  y = m.installed ? m.y : 0;
-  buttons = m.installed ? m.buttons : 0;
+  auto& m = Mouse();
+  const gfx::MouseDriver::ButtonChange reading =
+      m.installed ? m.take_reading() : gfx::MouseDriver::ButtonChange{};
+  x = reading.x;
+  y = reading.y;
+  buttons = reading.buttons;
 }
 
 void MoveTo(int x, int y) {

@@ -6,6 +6,7 @@
 #include "core/runtime_error.h"
 #include "dos/exec.h"
 #include "text/console_io.h"
+#include "text/keyboard.h"
 
 namespace crt {
 namespace {
@@ -48,6 +49,11 @@ void InputEnded() {
   std::fprintf(stderr, "%s: input ended while the program waited for a key\n",
                program_invocation_short_name);
   rtl::Halt(0);
+}
+
+void RequestClose() {
+  if (!CloseKey()) rtl::Halt(0);
+  PushCloseRequest();
 }
 
 }  // namespace crt

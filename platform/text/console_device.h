@@ -59,4 +59,9 @@ ConsoleDevice& StartDevice();
 // What a wait does when the device reports that input has ended.
 [[noreturn]] void InputEnded();
 
+// What a device does when the user closes its window: a program that has
+// named a close key (SetCloseKey) gets a close request in its key queue;
+// any other ends as at its normal end, with exit code 0.
+void RequestClose();
+
 }  // namespace crt

@@ -1,6 +1,7 @@
 #include "text/keyboard.h"
 
 #include <array>
+#include <utility>
 
 #include "core/stop_signals.h"
 #include "text/console_device.h"
@@ -8,13 +9,19 @@
 namespace crt {
 namespace {
 
+struct Entry {
+  Key key;
+  bool close_request = false;
+};
+
 // A ring of kTypeAheadKeys entries, like the BIOS buffer, and the code of
 // an extended key whose 0 ReadKey has already returned.
 struct TypeAhead {
-  std::array<Key, kTypeAheadKeys> keys;
+  std::array<Entry, kTypeAheadKeys> entries;
   int head = 0;
   int count = 0;
   int pending_code = -1;
+  std::optional<Key> close_key;
 };
 
 TypeAhead& Queue() {
@@ -24,20 +31,38 @@ TypeAhead& Queue() {
 
 Key PopKey() {
   auto& q = Queue();
-  const Key key = q.keys[q.head];
+  const Entry entry = q.entries[q.head];
   q.head = (q.head + 1) % kTypeAheadKeys;
   --q.count;
-  return key;
+  if (!entry.close_request) return entry.key;
+  // Only a program with a close key queues close requests.
+  return q.close_key.value_or(Key{key::kEsc, 0});
+}
+
+bool Push(Entry entry) {
+  auto& q = Queue();
+  if (q.count == kTypeAheadKeys) return false;
+  q.entries[(q.head + q.count) % kTypeAheadKeys] = entry;
+  ++q.count;
+  return true;
 }
 
 }  // namespace
 
 bool PushKey(Key key) {
-  auto& q = Queue();
-  if (q.count == kTypeAheadKeys) return false;
-  q.keys[(q.head + q.count) % kTypeAheadKeys] = key;
-  ++q.count;
-  return true;
+  return Push({key, false});
+}
+
+bool PushCloseRequest() {
+  return Push({{}, true});
+}
+
+std::optional<Key> SetCloseKey(std::optional<Key> key) {
+  return std::exchange(Queue().close_key, key);
+}
+
+std::optional<Key> CloseKey() {
+  return Queue().close_key;
 }
 
 bool PushChar(unsigned char ch) {

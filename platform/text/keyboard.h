@@ -4,6 +4,10 @@
 // here; ReadKey and KeyPressed take from it. Like the BIOS buffer it holds
 // 15 keys; further keys are dropped. An extended key is one entry that
 // ReadKey returns as 0 and then its code.
+//
+// A request to close the window waits in the queue like a key when the
+// program has named a close key; it is read as the close key in force when
+// it is read, so the screen that reads it decides what it means.
 
 #include <cstdint>
 #include <optional>
@@ -28,6 +32,13 @@ bool PushKey(Key key);
 bool PushChar(unsigned char ch);
 bool PushExtended(unsigned char code);
 int QueuedKeys();
+// The key that a close request is read as from now on; nullopt when the
+// program takes no close requests (closing the window ends it). Returns
+// the close key in force before.
+std::optional<Key> SetCloseKey(std::optional<Key> key);
+std::optional<Key> CloseKey();
+// Queues a close request; false when the queue is full.
+bool PushCloseRequest();
 // Empties the type-ahead queue (and a half-read extended key).
 void FlushKeyboard();
 

@@ -34,8 +34,10 @@ INSTANTIATE_TEST_SUITE_P(Editions, ConsoleRunTest, ::testing::Values("tiva", "ti
 using ConsoleRun = kit_test::HeadlessRun;
 
 TEST_P(ConsoleRunTest, ConfirmedExitEndsWithCode0) {
-  for (const char* keys :
-       {R"("x" F10 "y")", R"("x" F10 "Y")", R"("x" F10 Enter)", R"("x" Esc "y")"}) {
+  // A close of the window ends the splash screen like a key, and on a menu
+  // asks the exit question.
+  for (const char* keys : {R"("x" F10 "y")", R"("x" F10 "Y")", R"("x" F10 Enter)", R"("x" Esc "y")",
+                           R"(close close "y")"}) {
     SCOPED_TRACE(keys);
     const auto ran = Run(program(), keys);
     EXPECT_EQ(ran.exit_code, 0) << ran.err;
@@ -89,6 +91,7 @@ TEST(ConsoleStart, GraphicsThatCannotStartEndWithCode1) {
     EXPECT_EQ(ran.exit_code, 1);
     EXPECT_EQ(ran.out.rfind("Ошибка в инициализации графики: ", 0), 0u) << ran.out;
     EXPECT_GT(ran.out.size(), std::string("Ошибка в инициализации графики: \n").size());
+    EXPECT_EQ(ran.err, kit_test::NoDisplayNote(program));
   }
 }
 

@@ -74,6 +74,24 @@ TEST_P(Dialogue, ShowsTheMaterialPageByPageAndComesBackWithTheMarksKept) {
   EXPECT_TRUE(Shot("second") == Shot("page1")) << "the same marks give the same material";
 }
 
+TEST_P(Dialogue, ClosingTheWindowAsksTheExitQuestionOrLeavesTheScreen) {
+  // On a menu a close asks the exit question, as F10 does, and another
+  // close leaves the question open; in the viewer it is Esc.
+  const std::string keys =
+      to_output_menu() +
+      R"( wait 1 shot menu close wait 0.1 shot asked close wait 0.1 shot still "n" wait 0.1)"
+      R"( shot declined F10 wait 0.1 shot f10 "n" Enter wait 1 shot page close wait 1 shot back)"
+      R"( close wait 0.1 "y")";
+  const auto ran = Run(edition().program, keys);
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_TRUE(Shot("asked") != Shot("menu"));
+  EXPECT_TRUE(Shot("asked") == Shot("f10")) << "the exit question";
+  EXPECT_TRUE(Shot("still") == Shot("asked"));
+  EXPECT_TRUE(Shot("declined") == Shot("menu"));
+  EXPECT_TRUE(Shot("page") != Shot("menu"));
+  EXPECT_TRUE(Shot("back") == Shot("menu")) << "out of the viewer, back on the output-mode menu";
+}
+
 TEST_P(Dialogue, TwoColourScreensShowTheMaterialInTextMode) {
   const std::string keys = to_output_menu(true) +
                            " wait 1 shot menu Enter shot page1 PgDn shot page2 Esc wait 1"

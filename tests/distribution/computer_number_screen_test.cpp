@@ -12,6 +12,7 @@
 #include "toolkit/design_space.h"
 #include "toolkit/edition.h"
 #include "toolkit/state.h"
+#include "toolkit/window_close.h"
 
 namespace {
 
@@ -164,6 +165,19 @@ TEST_P(ComputerNumberScreen, EveryEntryIsShownBesideItsButton) {
                                  left.Y2 - 7))
           << text;
   }
+}
+
+TEST_P(ComputerNumberScreen, ClosingTheWindowAsksTheExitQuestion) {
+  // The question takes the "n"; the screen goes on with the next entry.
+  tiva::TakeWindowCloseAsEsc();
+  type("03");
+  keys.close(dos::NowMs());
+  type("n04\r");
+  run();
+  crt::SetCloseKey(std::nullopt);
+  EXPECT_EQ(entry(1), "03");
+  EXPECT_EQ(entry(2), "04");
+  EXPECT_EQ(problems("PC04"), std::vector<int>{2});
 }
 
 TEST_P(ComputerNumberScreen, AKeyThatEndsTheScreenSaverIsNotTyped) {

@@ -4,7 +4,9 @@
 //   scene      draws the test scene, then reports every key byte until Esc
 //   clock      reports the platform's clock before and after a key
 //   mouse      shows the pointer and reports every change of the mouse
-//              until Esc
+//              until Esc, looking at it every 5 ms as the console's waits do
+//   closekey   the scene, with Esc as the key a close of the window types,
+//              then reports every key byte until Esc
 //   echo       reads a number at text cell 40, 12 over a black box, twice
 //   textmode   the scene, the text screen with a line, graphics again
 //   saver      after a key, the screen saver's loop on page 1 until a key,
@@ -27,6 +29,7 @@
 #include "scene.h"
 #include "text/console_io.h"
 #include "text/crt.h"
+#include "text/keyboard.h"
 
 namespace {
 
@@ -65,6 +68,11 @@ void scene() {
   report("closed");
 }
 
+void scene_with_close_key() {
+  crt::SetCloseKey(crt::Key{27, 0});
+  scene();
+}
+
 void clock_across_key() {
   start_graphics();
   report("before " + std::to_string(dos::NowMs()));
@@ -81,7 +89,10 @@ void mouse_changes() {
     if (crt::KeyPressed() && crt::ReadKey() == 27) return;
     int x = 0, y = 0, buttons = 0;
     mouse::Read(x, y, buttons);
-    if (x == last_x && y == last_y && buttons == last_buttons) continue;
+    if (x == last_x && y == last_y && buttons == last_buttons) {
+      crt::Delay(5);
+      continue;
+    }
     report("mouse " + std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(buttons));
     last_x = x;
     last_y = y;
@@ -177,6 +188,7 @@ void handover() {
 int main(int argc, char** argv) {
   const std::string_view command = argc > 1 ? argv[1] : "";
   if (command == "scene") scene();
+  if (command == "closekey") scene_with_close_key();
   if (command == "clock") clock_across_key();
   if (command == "mouse") mouse_changes();
   if (command == "echo") echo();

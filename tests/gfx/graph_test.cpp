@@ -11,13 +11,18 @@
 #include <vector>
 
 #include "core/cp866.h"
+#include "dos/clock.h"
 #include "gfx/graph_state.h"
+#include "gfx/mouse.h"
+#include "gfx/mouse_driver.h"
 #include "text/text_screen.h"
 
 namespace {
 
 using namespace graph;
 using namespace rtl::literals;
+
+constexpr int kLeft = mouse::kLeftButton, kRight = mouse::kRightButton;
 
 const bool kHeadless = (setenv("TIVA_DISPLAY", "headless", 1), true);
 
@@ -261,6 +266,49 @@ TEST_F(Graphics, OperationsBeforeInitGraphDoNothing) {
   OutTextXY(0, 0, "x");
   EXPECT_EQ(GetPixel(1, 1), 0);
   EXPECT_EQ(GraphResult(), grNoInitGraph);
+}
+
+// What the mouse driver reports, read after read, for button changes that
+// came between two reads.
+std::vector<std::vector<int>> Readings(gfx::MouseDriver& mouse, int reads) {
+  std::vector<std::vector<int>> seen;
+  for (int i = 0; i < reads; ++i) {
+    const auto reading = mouse.take_reading();
+    seen.push_back({reading.buttons, reading.x, reading.y});
+  }
+  return seen;
+}
+
+TEST(MouseDriver, ButtonChangesWaitInOrderForHalfASecond) {
+  dos::UseVirtualClockUnlessRealChosen();
+  ASSERT_TRUE(dos::ClockIsVirtual());
+  gfx::MouseDriver mouse;
+  mouse.reset(640, 350);
+  // A click, the pointer moving on before the release: each change is read
+  // where it happened, then the buttons held now.
+  mouse.place(100, 50);
+  mouse.button_changed(kLeft, true);
+  mouse.place(200, 60);
+  mouse.button_changed(kLeft, false);
+  EXPECT_EQ(Readings(mouse, 3),
+            (std::vector<std::vector<int>>{{1, 100, 50}, {0, 200, 60}, {0, 200, 60}}));
+
+  // A click no read took within half a second is not left for later, and
+  // the button still held is.
+  mouse.button_changed(kRight, true);
+  mouse.button_changed(kRight, false);
+  mouse.button_changed(kLeft, true);
+  dos::AdvanceVirtualClock(501);
+  EXPECT_EQ(Readings(mouse, 1), (std::vector<std::vector<int>>{{1, 200, 60}}));
+
+  // However many changes come, the first are read in order and the
+  // buttons held now are never lost.
+  for (int i = 0; i < 40; ++i) mouse.button_changed(kLeft, i % 2 == 0);
+  mouse.button_changed(kRight, true);
+  const auto seen = Readings(mouse, 42);
+  EXPECT_EQ(seen[0], (std::vector<int>{1, 200, 60}));
+  EXPECT_EQ(seen[1], (std::vector<int>{0, 200, 60}));
+  EXPECT_EQ(seen.back(), (std::vector<int>{2, 200, 60}));
 }
 
 }  // namespace

@@ -75,6 +75,22 @@ TEST_F(Headless, WaitsPassOnTheVirtualClock) {
   EXPECT_NE(ran.out.find("before 0\nafter 300000\n"), std::string::npos) << ran.out;
 }
 
+TEST_F(Headless, TheClockIsVirtualUnlessTheRealOneIsAskedFor) {
+  // Without a setting the clock is virtual too; TIVA_CLOCK=real lets the
+  // script's wait pass on the real clock, as when idle use is measured.
+  const Ran unset =
+      kit_test::RunHeadless(PROBE, {"clock"}, "wait 300 Esc", dir(), "EGA", {{"TIVA_CLOCK", ""}});
+  EXPECT_NE(unset.out.find("before 0\nafter 300000\n"), std::string::npos) << unset.out;
+
+  // The script's wait counts from the start of the program's clock.
+  const Ran real = kit_test::RunHeadless(PROBE, {"clock"}, "wait 0.3 Esc", dir(), "EGA",
+                                         {{"TIVA_CLOCK", "real"}});
+  EXPECT_EQ(real.exit_code, 0) << real.err;
+  const auto after = real.out.find("after ");
+  ASSERT_NE(after, std::string::npos) << real.out;
+  EXPECT_GE(std::stoll(real.out.substr(after + 6)), 300) << real.out;
+}
+
 TEST_F(Headless, TheSaverRunsOnPageOneAndPageZeroComesBack) {
   // Polls see a millisecond pass each: 200 steps in 0.2 seconds.
   const Ran ran = run("saver", "shot before Enter wait 0.2 shot saver Esc shot after Esc");
@@ -104,6 +120,17 @@ void ExpectCells(const Image& image, std::string_view text) {
             << "cell " << cell << " at " << x << "," << y;
       }
   }
+}
+
+TEST_F(Headless, TheCloseButtonEndsAProgramWithoutACloseKey) {
+  // Without a close key the program ends at once, as at its normal end;
+  // with one, the close is read as that key.
+  const Ran plain = run("scene", "close");
+  EXPECT_EQ(plain.exit_code, 0) << plain.err;
+  EXPECT_EQ(plain.out.find("closed"), std::string::npos) << "it ended without reading keys";
+  const Ran keyed = run("closekey", "\"a\" close");
+  EXPECT_EQ(keyed.exit_code, 0) << keyed.err;
+  EXPECT_NE(keyed.out.find("key 97\nkey 27\nclosed\n"), std::string::npos) << keyed.out;
 }
 
 TEST_F(Headless, TypedNumberEchoesAtItsTextCell) {
@@ -137,11 +164,14 @@ TEST_F(Headless, TextModeShowsTheTextScreenAndGraphicsComesBackCleared) {
 
 TEST_F(Headless, MouseStepsMoveThePointerWithinTheScreen) {
   const Ran ran =
-      run("mouse", "mouse 100 50 shot pointer press left release left mouse 900 -5 Esc");
+      run("mouse", "mouse 100 50 shot pointer press left release left mouse 900 -5 wait 0.1 Esc");
   EXPECT_EQ(ran.exit_code, 0) << ran.err;
   // Each wait of the program (its KeyPressed and its mouse read) takes one
-  // mouse step; positions off the screen stop at its edge.
-  EXPECT_NE(ran.out.find("mouse 100 50 1\nmouse 639 0 0\n"), std::string::npos) << ran.out;
+  // mouse step; a press and a release are read in turn, each where it
+  // happened, even when the pointer moved on before the release was read;
+  // positions off the screen stop at its edge.
+  EXPECT_NE(ran.out.find("mouse 100 50 1\nmouse 100 50 0\nmouse 639 0 0\n"), std::string::npos)
+      << ran.out;
   // The pointer is drawn with its tip at (100, 50): white inside a black rim.
   const Image pointer = shot("pointer");
   EXPECT_EQ(pointer.at(100, 50), kBlack);
@@ -151,11 +181,16 @@ TEST_F(Headless, MouseStepsMoveThePointerWithinTheScreen) {
 TEST_F(Headless, WithoutADisplayGraphicsDoNotStart) {
   // No display named, or one that no server answers (a stale DISPLAY):
   // graphics fail at once, without a word from the host's libraries,
-  // rather than draw into a window that nobody can see or type into.
+  // rather than draw into a window that nobody can see or type into. One
+  // note says what is wrong and what to do.
   const struct {
     const char* display;
     const char* wayland_display;
-  } cases[] = {{"", ""}, {":65000", ""}, {"", "kit-no-such-compositor"}};
+    const char* what;
+  } cases[] = {{"", "", "no display is named"},
+               {":65000", "", "the display DISPLAY=:65000 does not answer"},
+               {"", "kit-no-such-compositor",
+                "the display WAYLAND_DISPLAY=kit-no-such-compositor does not answer"}};
   for (const auto& c : cases) {
     RunOptions options;
     options.env = {{"TIVA_DISPLAY", ""},
@@ -167,7 +202,10 @@ TEST_F(Headless, WithoutADisplayGraphicsDoNotStart) {
     EXPECT_EQ(ran.exit_code, 1) << c.display << c.wayland_display;
     EXPECT_EQ(ran.out, "InitGraph: Graphics hardware not detected\n")
         << c.display << c.wayland_display;
-    EXPECT_EQ(ran.err, "") << c.display << c.wayland_display;
+    EXPECT_EQ(ran.err, std::string("gfx_probe: graphics need a display, and ") + c.what +
+                           ": set DISPLAY to a running X display (or WAYLAND_DISPLAY), or "
+                           "TIVA_DISPLAY=headless to run without a window\n")
+        << c.display << c.wayland_display;
   }
 }
 

@@ -75,6 +75,18 @@ TEST_F(ArrangementsRun, TwoAndTwoShowSixRowsInOrderAndCountThem) {
   expect_golden("row2", "arrangements");
 }
 
+TEST_F(ArrangementsRun, ShotsDuringADelayChangeNoTiming) {
+  // Rows every 250 ms; shots at 0.1, 0.2 and 0.3 s show the first, the
+  // first and the second row: a shot takes no time on the virtual clock.
+  const auto ran = run("arrangements", Dialogue("2", "2", "250") +
+                                           "wait 0.1 shot a wait 0.1 shot b wait 0.1 shot c "
+                                           "Space Enter");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  ExpectRow(shot("a"), "GGRR");
+  ExpectRow(shot("b"), "GGRR");
+  ExpectRow(shot("c"), "GRGR");
+}
+
 TEST_F(ArrangementsRun, OneKindAloneAndOneObjectMoving) {
   const auto alone =
       run("arrangements", Dialogue("3", "0", "1000") + ShotPerRow(1) + "Space Enter");
@@ -119,12 +131,12 @@ TEST_F(ArrangementsRun, BadNumbersStopWithTheirRuntimeErrors) {
   }
 }
 
-TEST_F(ArrangementsRun, WithoutADisplayGraphicsFailSilentlyWithCodeOne) {
+TEST_F(ArrangementsRun, WithoutADisplayGraphicsFailWithCodeOneAndANote) {
   kit_test::RunOptions options = kit_test::WithInput("2\n2\n0\n");
   options.env = {{"TIVA_DISPLAY", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
   const auto ran = kit_test::RunProgram(kit_test::BinPath("arrangements"), {}, options);
   EXPECT_EQ(ran.exit_code, 1);
-  EXPECT_EQ(ran.err, "");
+  EXPECT_EQ(ran.err, kit_test::NoDisplayNote("arrangements"));
 }
 
 }  // namespace

@@ -157,13 +157,14 @@ TEST_F(FleetCountRun, EditorInstructionsThenGraphicsThatCannotStart) {
       {"TIVA_DISPLAY", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"TIVA_CLOCK", "virtual"}};
   const auto ran = kit_test::RunProgram(kit_test::BinPath("fleet_count"), {}, options);
   EXPECT_EQ(ran.exit_code, 1);
-  // The program says nothing; on a machine without a sound card the host's
-  // sound library may complain on its own when the tune starts.
+  // The program says only what to do about the display; on a machine
+  // without a sound card the host's sound library may complain on its own
+  // when the tune starts.
   std::string own_messages;
   std::istringstream lines(ran.err);
   for (std::string line; std::getline(lines, line);)
     if (line.rfind("ALSA lib ", 0) != 0) own_messages += line + "\n";
-  EXPECT_EQ(own_messages, "");
+  EXPECT_EQ(own_messages, kit_test::NoDisplayNote("fleet_count"));
   EXPECT_EQ(ran.out,
             kQuestion +
                 "                  Редактор для задания расположения кораблей\n\n"

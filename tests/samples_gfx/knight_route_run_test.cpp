@@ -171,12 +171,12 @@ TEST_F(KnightRouteRun, BadSquaresStopWithTheirRuntimeErrors) {
   }
 }
 
-TEST_F(KnightRouteRun, WithoutADisplayGraphicsFailSilentlyWithCodeOne) {
+TEST_F(KnightRouteRun, WithoutADisplayGraphicsFailWithCodeOneAndANote) {
   kit_test::RunOptions options = kit_test::WithInput("1\n1\n2\n3\n\n");
   options.env = {{"TIVA_DISPLAY", ""}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
   const auto ran = kit_test::RunProgram(kit_test::BinPath("knight_route"), {}, options);
   EXPECT_EQ(ran.exit_code, 1);
-  EXPECT_EQ(ran.err, "");
+  EXPECT_EQ(ran.err, kit_test::NoDisplayNote("knight_route"));
   EXPECT_NE(ran.out.find("Для завершения просмотра решения нажмите клавишу Enter. "),
             std::string::npos);
 }

@@ -163,6 +163,20 @@ TEST_F(StudentRun, EnterAtTheClosingPanelFetchesTheMaterialAgain) {
   EXPECT_TRUE(Shot("again2") != Shot("page2")) << "the new material";
 }
 
+TEST_F(StudentRun, ClosingTheWindowIsEsc) {
+  // In the viewer a close opens the closing panel, and there a second close
+  // leaves; while the viewer waits for the material, a close leaves.
+  put(kTeacherFile, Material(30));
+  const auto ran = Viewer("close wait 0.1 shot closed close");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  ExpectLooksLike("closed", fs::path(KIT_SOURCE_DIR) / "tests/student/golden/closing_panel.png");
+
+  fs::remove(dir() / kTeacherFile);
+  fs::remove(dir() / "v0.dan");
+  const auto waiting = Viewer("wait 1.5 close");
+  EXPECT_EQ(waiting.exit_code, 0) << waiting.err;
+}
+
 TEST_F(StudentRun, WaitsForTheMaterialSayingSo) {
   const auto ran = Viewer("wait 2.5 shot waiting Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
@@ -322,6 +336,7 @@ TEST_F(StudentRun, GraphicsThatCannotStartEndWithCode1) {
   EXPECT_EQ(ran.exit_code, 1);
   EXPECT_EQ(ran.out.rfind("Graphics init error: ", 0), 0u) << ran.out;
   EXPECT_GT(ran.out.size(), std::string("Graphics init error: \n").size());
+  EXPECT_EQ(ran.err, kit_test::NoDisplayNote("tiva_usr"));
 }
 
 // CGA and Hercules: the text-mode viewer of the console on the text

@@ -52,6 +52,14 @@ inline std::string BinPath(const std::string& name) {
   return std::string(KIT_BIN_DIR) + "/" + name;
 }
 
+// What a program says on standard error when graphics cannot start because
+// no display is named.
+inline std::string NoDisplayNote(const std::string& program) {
+  return program +
+         ": graphics need a display, and no display is named: set DISPLAY to a running X "
+         "display (or WAYLAND_DISPLAY), or TIVA_DISPLAY=headless to run without a window\n";
+}
+
 inline Ran RunProgram(const std::string& program, const std::vector<std::string>& args,
                       const RunOptions& options = {}) {
   // Standard input is a file holding the text, as in `prog < keys.txt`.

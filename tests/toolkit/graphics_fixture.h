@@ -25,9 +25,11 @@ namespace kit_test {
 
 // Keys released when the virtual clock reaches their time. A wait for a
 // key moves the clock on to the next one; with none left the input ends.
+// A close of the window counts as one of them.
 class TimedKeys : public crt::ConsoleDevice {
  public:
   void at(std::int64_t ms, crt::Key key) { keys_.push_back({ms, key}); }
+  void close(std::int64_t ms) { keys_.push_back({ms, {}, true}); }
   void type(std::int64_t ms, unsigned char ch) { at(ms, {ch, 0}); }
   void extended(std::int64_t ms, unsigned char code) { at(ms, {0, code}); }
   // Called on every look at the keyboard and on every delay, to watch
@@ -42,8 +44,12 @@ class TimedKeys : public crt::ConsoleDevice {
     if (timeout_ms < 0 && dos::NowMs() < keys_.front().at_ms)
       dos::AdvanceVirtualClock(keys_.front().at_ms - dos::NowMs());
     if (dos::NowMs() >= keys_.front().at_ms) {
-      crt::PushKey(keys_.front().key);
+      const Timed next = keys_.front();
       keys_.pop_front();
+      if (next.close)
+        crt::RequestClose();
+      else
+        crt::PushKey(next.key);
     }
     return true;
   }
@@ -57,6 +63,7 @@ class TimedKeys : public crt::ConsoleDevice {
   struct Timed {
     std::int64_t at_ms;
     crt::Key key;
+    bool close = false;
   };
   std::deque<Timed> keys_;
 };

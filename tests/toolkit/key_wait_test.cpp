@@ -83,13 +83,12 @@ TEST_P(KeyWaitTest, SaverDrawsOnPage1AndLeavesPage0Intact) {
   graph::SetFillStyle(graph::HatchFill, 6);
 
   int bolts_seen = 0;
-  int polls = 0;
   state.TimeDelay = 1;
   AlignToSecond();
   const std::int64_t saver_start = dos::NowMs() + 1'000;
   keys.on_pump = [&] {
-    // Now and then, while the saver runs, count what it has drawn.
-    if (dos::NowMs() > saver_start + 100 && ++polls % 200 == 0) {
+    // At every step of the saver, count what it has drawn.
+    if (dos::NowMs() > saver_start + 100) {
       int lit = 0;
       for (int y = 0; y <= graph::GetMaxY(); y += 1)
         for (int x = 0; x <= graph::GetMaxX(); ++x) lit += graph::GetPixel(x, y) != 0;
@@ -114,6 +113,21 @@ TEST_P(KeyWaitTest, SaverDrawsOnPage1AndLeavesPage0Intact) {
   const auto page1 = Snapshot();
   graph::SetActivePage(0);
   EXPECT_EQ(std::count(page1.begin(), page1.end(), 0), static_cast<long>(page1.size()));
+}
+
+TEST_P(KeyWaitTest, SaverTakesAStepEveryStepTime) {
+  // The saver rests kSaverStepMs between its steps, and a look at the
+  // keyboard lets a millisecond pass: a bolt stays for 20 steps, about
+  // 0.8 seconds, instead of a few microseconds.
+  state.TimeDelay = 1;
+  AlignToSecond();
+  const std::int64_t saver_start = dos::NowMs() + 1'000;
+  int steps = 0;
+  keys.on_idle = [&] { steps += dos::NowMs() >= saver_start; };
+  EXPECT_TRUE(SaverRanBeforeKeyAt(3'000));
+  keys.on_idle = nullptr;
+  EXPECT_GE(steps, 2'000 / (tiva::kSaverStepMs + 1) - 1);
+  EXPECT_LE(steps, 2'000 / tiva::kSaverStepMs + 1);
 }
 
 TEST_P(KeyWaitTest, KeyThatEndsTheSaverIsSwallowed) {

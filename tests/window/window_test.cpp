@@ -1,7 +1,8 @@
 // The graphics probe in a real window on a virtual X server: the window
 // shows the same pixels as the headless screen, keys typed into it arrive
-// with their DOS codes, and closing it ends the program. Skipped only when
-// no virtual X server can be started on this machine.
+// with their DOS codes, clicks are never lost, and closing it ends the
+// program or, where the program names a close key, types that key.
+// Skipped only when no virtual X server can be started on this machine.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -86,7 +87,7 @@ Child spawn(const std::vector<std::string>& argv_text, const std::vector<std::st
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, (output.string() + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd3 >= 0) posix_spawn_file_actions_adddup2(&actions, fd3, 3);
   Child child;
   child.output = output;
@@ -213,6 +214,19 @@ class RealWindow : public ::testing::Test {
     return wait_for_picture(window, [&](const kit_test::Image& seen) { return seen == expected; });
   }
 
+  // What a window manager sends when its close button is pressed.
+  void press_close_button(::Window window) {
+    XEvent close{};
+    close.xclient.type = ClientMessage;
+    close.xclient.window = window;
+    close.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
+    close.xclient.format = 32;
+    close.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
+    close.xclient.data.l[1] = CurrentTime;
+    XSendEvent(x_, window, False, NoEventMask, &close);
+    XFlush(x_);
+  }
+
   fs::path work_;
   std::string display_name_;
   Child server_;
@@ -242,7 +256,7 @@ TEST_F(RealWindow, ShowsTheHeadlessPixelsAndTypesDosKeys) {
            "shift+a", "BackSpace", "ctrl+c", "alt+x"});
   xdotool({"type", "--delay", "30", "Яё"});
   xdotool({"key", "Escape"});
-  EXPECT_EQ(probe.wait(30s), 0);
+  EXPECT_EQ(probe.wait(30s), 0) << probe.out() << std::ifstream(work_ / "probe.out.err").rdbuf();
   const std::string out = probe.out();
   std::string keys;
   for (std::size_t at = out.find("key "); at != std::string::npos; at = out.find("key ", at + 1))
@@ -284,7 +298,7 @@ TEST_F(RealWindow, AScreenOfFewerLinesKeepsEveryPixelInItsPicture) {
   EXPECT_EQ(probe.wait(30s), 0);
 }
 
-TEST_F(RealWindow, ThePointerOverTheWindowIsTheMouse) {
+TEST_F(RealWindow, ThePointerOverTheWindowIsTheMouseAndNoClickIsLost) {
   Child probe = spawn({PROBE, "mouse"}, environment({}), work_ / "probe.out");
   const ::Window window = find_window();
   ASSERT_NE(window, 0u);
@@ -294,30 +308,44 @@ TEST_F(RealWindow, ThePointerOverTheWindowIsTheMouse) {
   std::this_thread::sleep_for(200ms);
   xdotool({"mouseup", "1"});
   std::this_thread::sleep_for(200ms);
+  // xdotool's click sends the press and the release at once: both reach
+  // the window between two looks of the probe, and both are read in turn.
+  for (int click = 0; click < 2; ++click) {
+    xdotool({"click", "1"});
+    std::this_thread::sleep_for(100ms);
+  }
   xdotool({"windowfocus", "--sync", std::to_string(window)});
   xdotool({"key", "Escape"});
-  EXPECT_EQ(probe.wait(30s), 0);
+  EXPECT_EQ(probe.wait(30s), 0) << probe.out() << std::ifstream(work_ / "probe.out.err").rdbuf();
   const std::string out = probe.out();
   // One window pixel for each screen pixel: the pointer is at (100, 50).
-  EXPECT_NE(out.find("mouse 100 50 0\nmouse 100 50 1\nmouse 100 50 0\n"), std::string::npos) << out;
+  EXPECT_NE(out.find("mouse 100 50 0\n"
+                     "mouse 100 50 1\nmouse 100 50 0\n"
+                     "mouse 100 50 1\nmouse 100 50 0\n"
+                     "mouse 100 50 1\nmouse 100 50 0\n"),
+            std::string::npos)
+      << out;
 }
 
-TEST_F(RealWindow, ClosingTheWindowEndsTheProgram) {
-  Child probe = spawn({PROBE, "scene"}, environment({}), work_ / "probe.out");
-  const ::Window window = find_window();
-  ASSERT_NE(window, 0u);
-  // What a window manager sends when its close button is pressed.
-  XEvent close{};
-  close.xclient.type = ClientMessage;
-  close.xclient.window = window;
-  close.xclient.message_type = XInternAtom(x_, "WM_PROTOCOLS", False);
-  close.xclient.format = 32;
-  close.xclient.data.l[0] = static_cast<long>(XInternAtom(x_, "WM_DELETE_WINDOW", False));
-  close.xclient.data.l[1] = CurrentTime;
-  XSendEvent(x_, window, False, NoEventMask, &close);
-  XFlush(x_);
-  EXPECT_EQ(probe.wait(30s), 0);
-  EXPECT_EQ(probe.out().find("closed"), std::string::npos) << "it ended without reading keys";
+TEST_F(RealWindow, ClosingTheWindowEndsTheProgramOrTypesItsCloseKey) {
+  // Without a close key the program ends at once, without reading keys;
+  // with one, the close is read as that key.
+  const struct {
+    const char* command;
+    const char* output;
+  } cases[] = {{"scene", ""}, {"closekey", "key 27\nclosed\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.command);
+    Child probe = spawn({PROBE, c.command}, environment({}), work_ / "probe.out");
+    const ::Window window = find_window();
+    ASSERT_NE(window, 0u);
+    press_close_button(window);
+    EXPECT_EQ(probe.wait(30s), 0);
+    EXPECT_NE(probe.out().find(c.output), std::string::npos) << probe.out();
+    if (!*c.output) {
+      EXPECT_EQ(probe.out().find("closed"), std::string::npos) << probe.out();
+    }
+  }
 }
 
 // Ctrl-C on the program's terminal and a kill end a program in a window

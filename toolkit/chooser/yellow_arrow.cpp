@@ -14,6 +14,7 @@
 #include "toolkit/help/help_page.h"
 #include "toolkit/key_wait.h"
 #include "toolkit/state.h"
+#include "toolkit/window_close.h"
 
 namespace tiva {
 namespace {
@@ -89,6 +90,7 @@ void ActOnExtendedKey(unsigned char code, int step) {
 
 void Yellow_Arrow(int Interval2, int IFor, Button& Our, std::vector<std::uint8_t>& /*Arrow*/) {
   const bool enter_marks = edition().enter_marks_item;
+  const ExitQuestionOnClose close_asks_to_exit;
   // Ins and Space presses that toggled a problem during this call.
   int problem_toggles = 0;
   while (!state.Quit) {

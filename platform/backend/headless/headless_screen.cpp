@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "backend/png/png_file.h"
 #include "core/runtime_error.h"
@@ -32,6 +33,16 @@ std::string host_setting(const char* name) {
   return value ? value : "";
 }
 
+// Time passing on the headless screen's clock: at once on the virtual
+// clock, asleep on the real one.
+void pass_time(std::int64_t ms) {
+  if (ms <= 0) return;
+  if (dos::ClockIsVirtual())
+    dos::AdvanceVirtualClock(ms);
+  else
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
 std::string read_script() {
   const std::string setting = host_setting("TIVA_KEYS");
   if (setting.empty() || setting[0] != '@') return setting;
@@ -47,22 +58,31 @@ std::string read_script() {
 
 HeadlessScreen::HeadlessScreen(std::vector<ScriptStep> steps, std::string shot_folder)
     : steps_(std::move(steps)), shot_folder_(std::move(shot_folder)) {
-  dos::UseVirtualClock();
+  dos::UseVirtualClockUnlessRealChosen();
   step_started_ms_ = dos::NowMs();
 }
 
 void HeadlessScreen::finish_step() {
   const ScriptStep& done = steps_[next_++];
-  step_started_ms_ =
-      done.kind == ScriptStep::Kind::kWait ? step_started_ms_ + done.wait_ms : dos::NowMs();
+  // A wait ends when its time is up, even when the program was in a delay
+  // that ran past it; a shot takes no time, so the wait after it counts
+  // from the same moment. Keys and the mouse count from when the program
+  // took them.
+  if (done.kind == ScriptStep::Kind::kWait)
+    step_started_ms_ += done.wait_ms;
+  else if (done.kind != ScriptStep::Kind::kShot)
+    step_started_ms_ = dos::NowMs();
 }
 
-void HeadlessScreen::run_due_steps() {
+void HeadlessScreen::run_due_steps(bool delay_ends_now) {
+  // At the end of a delay, a wait that ends at that very moment is left to
+  // the program's next wait: the program goes on first, and a shot after
+  // that wait shows what it draws at that moment.
+  const std::int64_t now = dos::NowMs() - (delay_ends_now ? 1 : 0);
   while (const ScriptStep* step = current()) {
     if (step->kind == ScriptStep::Kind::kShot) {
       take_shot(step->name);
-    } else if (step->kind != ScriptStep::Kind::kWait ||
-               dos::NowMs() < step_started_ms_ + step->wait_ms) {
+    } else if (step->kind != ScriptStep::Kind::kWait || now < step_started_ms_ + step->wait_ms) {
       return;
     }
     finish_step();
@@ -71,7 +91,7 @@ void HeadlessScreen::run_due_steps() {
 
 bool HeadlessScreen::pump(int timeout_ms) {
   for (;;) {
-    run_due_steps();
+    run_due_steps(false);
     if (crt::QueuedKeys() > 0) return true;
     const ScriptStep* step = current();
     if (!step) {
@@ -91,19 +111,22 @@ bool HeadlessScreen::pump(int timeout_ms) {
         finish_step();
         return true;
       case ScriptStep::Kind::kButton:
-        gfx::Mouse().buttons =
-            step->down ? gfx::Mouse().buttons | step->button : gfx::Mouse().buttons & ~step->button;
+        gfx::Mouse().button_changed(step->button, step->down);
         finish_step();
+        return true;
+      case ScriptStep::Kind::kClose:
+        finish_step();
+        crt::RequestClose();
         return true;
       case ScriptStep::Kind::kWait: {
         // A poll (KeyPressed) lets its own millisecond pass; a wait for a
         // key jumps to the end of the script's wait, or of its own timeout.
         const std::int64_t left = step_started_ms_ + step->wait_ms - dos::NowMs();
         if (timeout_ms < 0) {
-          dos::AdvanceVirtualClock(left);
+          pass_time(left);
           continue;
         }
-        dos::AdvanceVirtualClock(std::min<std::int64_t>(left, timeout_ms));
+        pass_time(std::min<std::int64_t>(left, timeout_ms));
         return true;
       }
       case ScriptStep::Kind::kShot:
@@ -113,8 +136,8 @@ bool HeadlessScreen::pump(int timeout_ms) {
 }
 
 void HeadlessScreen::idle(int ms) {
-  dos::AdvanceVirtualClock(std::max(ms, 0));
-  run_due_steps();
+  pass_time(ms);
+  run_due_steps(ms > 0);
 }
 
 void HeadlessScreen::text_written(std::string_view bytes) {

@@ -1,19 +1,22 @@
 #pragma once
 // The headless screen: the console device of a program run with
 // TIVA_DISPLAY=headless. It has the same framebuffer as the window but
-// shows nothing; keys and mouse come from the key script, time is the
-// virtual clock, and the script's shot steps save the visible screen as
-// PNG files. Text written goes to standard output as plain UTF-8 text, as
-// when standard output is a pipe, so a test sees what the program reports.
+// shows nothing; keys, mouse and the window's close button come from the
+// key script, time is the virtual clock (or the real one, when
+// TIVA_CLOCK=real asks for it), and the script's shot steps save the
+// visible screen as PNG files. Text written goes to standard output as
+// plain UTF-8 text, as when standard output is a pipe, so a test sees what
+// the program reports.
 //
 // Playing the script: a key step is typed when the program waits for a key
-// and none is queued; a mouse step is taken by the program's next wait; a
-// wait step lets its time pass on the virtual clock, counted from the step
+// and none is queued; a mouse or close step is taken by the program's next
+// wait; a wait step lets its time pass on the clock, counted from the step
 // before (a program waiting for a key jumps over it, one polling the
 // keyboard sees the time run a millisecond a poll, a delay uses it up);
-// shot steps are taken as soon as they are reached. When the script is used
-// up and the program waits for more, the program ends with its own exit
-// code and a line on standard error.
+// shot steps are taken as soon as they are reached and take no time, so
+// that shooting never changes when the program goes on. When the script
+// is used up and the program waits for more, the program ends with its
+// own exit code and a line on standard error.
 
 #include <cstdint>
 #include <string>
@@ -48,9 +51,9 @@ class HeadlessScreen final : public crt::ConsoleDevice {
 
  private:
   // Takes the steps that are due without the program: shots and waits
-  // whose time has come. Stops at a key or mouse step, an unfinished wait
-  // or the end.
-  void run_due_steps();
+  // whose time has come (at the end of a delay, before it). Stops at a key
+  // or mouse step, an unfinished wait or the end.
+  void run_due_steps(bool delay_ends_now);
   const ScriptStep* current() const { return next_ < steps_.size() ? &steps_[next_] : nullptr; }
   void finish_step();
   void take_shot(const std::string& name);

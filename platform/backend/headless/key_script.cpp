@@ -143,6 +143,8 @@ class Parser {
                                      : 0;
       if (s.button == 0)
         return fail(std::string(s.down ? "press" : "release") + " needs left, right or middle");
+    } else if (word == "CLOSE") {
+      s.kind = ScriptStep::Kind::kClose;
     } else if (word == "SHOT") {
       s.kind = ScriptStep::Kind::kShot;
       s.name = next_argument();

@@ -11,6 +11,7 @@
 //   mouse X Y                     the pointer moves to screen pixel (X, Y)
 //   press left|right|middle       a mouse button goes down
 //   release left|right|middle     and up again
+//   close                         the window's close button is pressed
 //   shot NAME                     the visible screen saved as NAME.png
 //   # …                           a comment to the end of the line
 
@@ -24,7 +25,7 @@
 namespace backend {
 
 struct ScriptStep {
-  enum class Kind { kKey, kWait, kMouseMove, kButton, kShot };
+  enum class Kind { kKey, kWait, kMouseMove, kButton, kClose, kShot };
   Kind kind = Kind::kKey;
   crt::Key key;              // kKey
   std::int64_t wait_ms = 0;  // kWait

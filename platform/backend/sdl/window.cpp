@@ -60,6 +60,9 @@ std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
   // Ctrl-C and a kill stop the program as the platform does (core/stop_signals.h),
   // not as a closed window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Closing the window is a request to the program (crt::RequestClose),
+  // not a quit.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   // The picture is made in memory and shown as the window's own image,
   // which X11 hands to the server in shared memory. SDL would otherwise
@@ -213,11 +216,12 @@ void Window::take_events(int wait_ms) {
 
 void Window::handle(const SDL_Event& event) {
   switch (event.type) {
-    // Closing the window ends the program as a normal end does: the
-    // window goes, the terminal is itself again.
+    // A signal that SDL turned into a quit ends the program as a normal
+    // end does: the window goes, the terminal is itself again.
     case SDL_QUIT:
       rtl::Halt(0);
     case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) crt::RequestClose();
       must_present_ = true;
       break;
     case SDL_KEYDOWN:
@@ -235,10 +239,8 @@ void Window::handle(const SDL_Event& event) {
                       : event.button.button == SDL_BUTTON_RIGHT  ? 2
                       : event.button.button == SDL_BUTTON_MIDDLE ? 4
                                                                  : 0;
-      auto& mouse = gfx::Mouse();
-      mouse.buttons =
-          event.type == SDL_MOUSEBUTTONDOWN ? mouse.buttons | bit : mouse.buttons & ~bit;
       pointer_moved(event.button.x, event.button.y);
+      if (bit != 0) gfx::Mouse().button_changed(bit, event.type == SDL_MOUSEBUTTONDOWN);
       break;
     }
     default:

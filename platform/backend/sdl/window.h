@@ -6,7 +6,9 @@
 // is the console device: keys typed into it go to the type-ahead queue,
 // the mouse over it moves the mouse driver's pointer, and the picture is
 // shown whenever the program waits and at most at the display's rate
-// otherwise. Closing the window ends the program, with exit code 0.
+// otherwise. Closing the window is the program's to answer
+// (crt::RequestClose): a program without a close key ends, with exit
+// code 0.
 
 #include <SDL.h>
 
