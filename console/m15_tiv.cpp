@@ -4,7 +4,9 @@
 // first column, then the second, then back to the first; the arrow keys
 // move it without losing a half-typed entry. Enter sends every computer
 // its problems, Esc sends nothing; either way the output-mode menu comes
-// next. The cells' steps and bounds are screen pixels.
+// next. The cells' steps are screen pixels, shrunk in proportion on a
+// screen of fewer than 350 lines so that its twelve rows stand beside the
+// twelve buttons of a column.
 // The screen sets the next one itself, below; the menus' transitions are
 // the chooser's table in toolkit/chooser/transitions.cpp.
 
@@ -36,10 +38,24 @@ constexpr std::string_view kTitle = "Задайте номер компьюте�
 constexpr std::string_view kHint = "Enter-рассылка  Esc-возврат в пред.меню"_cp;
 
 constexpr int kProblems = 24, kPerColumn = 12;
-constexpr int kRowStep = 22, kColumnStep = 47, kBoxColumnStep = 46;
-constexpr int kColumnHeight = kRowStep * (kPerColumn - 1);  // top row to bottom row
-constexpr int kBottomBound = 315;
+constexpr int kColumnStep = 47, kBoxColumnStep = 46;
 constexpr int kEntryChars = 2;
+
+// The pitch of the entries, the buttons' pitch: 22 pixels on 350 lines.
+int RowStep() {
+  return ScaleFixedY(22);
+}
+// From a column's top entry to its bottom entry.
+int ColumnHeight() {
+  return RowStep() * (kPerColumn - 1);
+}
+// The top of the first entry's cell, design y 45 on 350 lines. The
+// entries' letters stand 5 pixels lower, in the middle of the buttons'
+// line (design y 50, the first button spanning 40 to 60); the letters keep
+// their 8 lines on a screen of fewer lines, so the cell moves up with them.
+int FirstCellY() {
+  return ScaleY(50) - 5;
+}
 
 // The problem names again, and every entry and mark cleared: the
 // assignment typed here replaces the marks of the problem menu.
@@ -66,7 +82,7 @@ void DrawNumberBoxes(int CoordX15, int CoordY15) {
   for (int k = 1; k <= kProblems; ++k) {
     graph::Bar(X - 6, Y - 3, X + 19, Y + 13);
     graph::OutTextXY(X, Y + 5, state.Number_PC[k]);
-    Y += kRowStep;
+    Y += RowStep();
     if (k == kPerColumn) {
       Y = CoordY15;
       X = CoordX15 + kBoxColumnStep;
@@ -115,28 +131,26 @@ class NumberTable {
       state.st = " ";
       CurrPos = 0;
       if (t == kPerColumn + 1) {
-        Y -= kColumnHeight;
+        Y -= ColumnHeight();
         X += kColumnStep;
       } else if (t == kProblems + 1) {
-        Y -= kColumnHeight;
+        Y -= ColumnHeight();
         X -= kColumnStep;
         t = 1;
       } else {
-        Y += kRowStep;
+        Y += RowStep();
       }
     }
     PutCursor(X + 8 * CurrPos, Y, 15);
-    if (Y + kRowStep > kBottomBound) Y -= kRowStep;
   }
 
   // The arrows take the cursor along and keep a half-typed entry for the
-  // entry they move to. Down is refused at the screen's pixel bound and on
-  // a column's bottom entry, which a screen of fewer lines puts above that
-  // bound; Up only on a column's top entry, Right and Left only where there
-  // is no column to go to. On the 640-pixel screens of 350 lines these are
-  // the pixel bounds; those bounds would keep the cursor off the first
-  // entry of the 200-line screen and off the second column of the
-  // 720-pixel screen.
+  // entry they move to. Down is refused on a column's bottom entry, Up on
+  // its top entry, Right and Left where there is no column to go to. On
+  // the 640-pixel screens of 350 lines these are the places where the
+  // cursor meets the pixel bounds 23, 315, 289 and 340; counted in
+  // entries, the bounds hold on every screen, also where the rows are
+  // closer and the columns further apart.
   void act_on_extended_key(unsigned char code) {
     const bool top_row = t == 1 || t == kPerColumn + 1;
     const bool bottom_row = t == kPerColumn || t == kProblems;
@@ -156,15 +170,15 @@ class NumberTable {
       case crt::key::kUp:
         PutCursor(X, Y, 0);
         if (!top_row) {
-          Y -= kRowStep;
+          Y -= RowStep();
           --t;
         }
         PutCursor(X, Y, 15);
         break;
       case crt::key::kDown:
         PutCursor(X, Y, 0);
-        if (!bottom_row && Y + 2 * kRowStep <= kBottomBound) {
-          Y += kRowStep;
+        if (!bottom_row) {
+          Y += RowStep();
           ++t;
         }
         PutCursor(X, Y, 15);
@@ -200,8 +214,8 @@ void EndScreen() {
   state.NumProc = kOutputModeScreen;
   SetWorkAreaFill();
   graph::SetTextJustify(graph::CenterText, graph::CenterText);
-  EraseBandLine(ScreenCentreX(), ScaleY(12), kTitle);
-  EraseBandLine(ScreenCentreX(), ScaleY(339), kHint);
+  EraseBandLine(ScreenCentreX(), TitleLineY(), kTitle);
+  EraseBandLine(ScreenCentreX(), HintLineY(), kHint);
 }
 
 }  // namespace
@@ -214,7 +228,7 @@ void m15_tiv() {
     return;
   }
   Menu(kTitle, kHint, 40, 280, 40, 60, 22, kProblems, 180, 50);
-  const int CoordX15 = ScaleX(290), CoordY15 = ScaleY(45);
+  const int CoordX15 = ScaleX(290), CoordY15 = FirstCellY();
   DrawNumberBoxes(CoordX15, CoordY15);
   graph::SetFillStyle(graph::SolidFill, graph::White);
   if (NumberTable(CoordX15, CoordY15).run()) SendByComputerNumbers();

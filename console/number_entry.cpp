@@ -35,8 +35,8 @@ constexpr std::size_t kFieldCells = 4;
 constexpr std::size_t kMostTyped = 127;
 
 void DrawHint(unsigned key_letters, unsigned word_letters) {
-  PutBoltText(ScaleX(320), ScaleY(339), kHintKey, key_letters, kBand);
-  PutBoltText(ScaleX(336), ScaleY(339), kHintWords, word_letters, kBand);
+  PutBoltText(ScaleX(320), HintLineY(), kHintKey, key_letters, kBand);
+  PutBoltText(ScaleX(336), HintLineY(), kHintWords, word_letters, kBand);
 }
 
 // The line typed so far in the field's cells: its last kFieldCells

@@ -8,6 +8,7 @@
 #include "console/screens.h"
 #include "gfx/graph.h"
 #include "text/crt.h"
+#include "toolkit/design_space.h"
 #include "toolkit/edition.h"
 #include "toolkit/material/crt_prr.h"
 #include "toolkit/material/material_file.h"
@@ -22,7 +23,7 @@ namespace {
 
 // The screen's frame, which every screen keeps, with an empty window.
 void DrawFrame() {
-  DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
+  DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), kFrameWidth);
 }
 
 // Assembles the material; false when that failed (and was reported).

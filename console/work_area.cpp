@@ -9,9 +9,8 @@ namespace tiva {
 // The window of the frame starts 22 pixels from the screen's edges. In
 // two-colour rendering its sunken bevel is black like the window and
 // starts 11 pixels from the top and bottom (17 from the sides); the
-// lowest and highest texts of a 200-line screen and the band lines of a
-// 348-line one reach into it, so there the clear takes it all, or pieces
-// of an earlier screen would stay.
+// lowest and highest drawings of a 200-line screen reach into it, so there
+// the clear takes it all, or pieces of an earlier screen would stay.
 void ClearWorkArea() {
   if (TwoColour())
     graph::Bar(17, 11, graph::GetMaxX() - 17, graph::GetMaxY() - 11);

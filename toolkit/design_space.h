@@ -2,7 +2,10 @@
 // Console screens are laid out for a 640 × 350 screen. A design x becomes
 // x × (GetMaxX + 1) / 640 on the screen in use, a design y becomes
 // y × (GetMaxY + 1) / 350, each rounded to the nearest pixel with halves
-// away from zero.
+// away from zero. Distances that a screen gives in pixels stay as they are,
+// except on a screen of fewer than 350 lines: there its vertical steps and
+// bounds shrink in proportion (ScaleFixedY), or its lists would run off the
+// 200-line screen.
 
 namespace tiva {
 
@@ -13,8 +16,26 @@ int ScaleY(int design_y);
 // integer, halves away from zero.
 int ScaleToScreen(int value, int screen, int design);
 
+// A vertical distance in pixels of the 350-line screen on the screen in
+// use: scaled like a design y on a screen of fewer lines, unchanged on
+// 350 lines or more.
+int ScaleFixedY(int pixels);
+
 // The horizontal centre of the screen, (GetMaxX + 1) / 2, where the boxes
 // centre their lines.
 int ScreenCentreX();
+
+// The console's frame: an indicator over the whole screen, 5 pixels wide.
+inline constexpr int kFrameWidth = 5;
+
+// Where the title line and the hint line stand, centred on this y in the
+// frame's top and bottom bands. In colour rendering the band's cyan face
+// holds the 8-line letters: design y 12 and 339. In two-colour rendering
+// the face is 6 lines, narrower than the letters, and design y 12 would
+// put half of them on the window's black bevel: there the lines stand in
+// the middle of the white strip that the face and the outer bevel make
+// from the screen's edge to the window's bevel.
+int TitleLineY();
+int HintLineY();
 
 }  // namespace tiva

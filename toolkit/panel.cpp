@@ -61,20 +61,20 @@ void DrawPanel(int X1, int Y1, int X2, int Y2, int Width, BoldType Bolding, bool
   }
 }
 
+int IndicatorWindowInsetY() {
+  return TwoColour() ? 6 : 12;
+}
+
 void DrawIndicator(int X1, int Y1, int X2, int Y2, int Width) {
   KeepColourAndFill keep;
-  const int W = Width;
+  const int W = Width, inset_y = IndicatorWindowInsetY();
   // The window's fill, which the panel restores when it is drawn.
   graph::SetFillStyle(graph::SolidFill, TwoColour() ? 0 : 15);
   DrawPanel(X1, Y1, X2, Y2, W, OutBold, true, graph::Cyan);
-  if (TwoColour()) {
-    state.Num_of_Driv = 0;
-    DrawCornr(X1 + W + 12, Y1 + W + 6, X2 - W - 12, Y2 - W - 6, W, 0, InBold);
-    graph::Bar(X1 + 2 * W + 12, Y1 + 2 * W + 6, X2 - 2 * W - 12, Y2 - 2 * W - 6);
-  } else {
-    DrawCornr(X1 + W + 12, Y1 + W + 12, X2 - W - 12, Y2 - W - 12, W, state.Num_of_Driv, InBold);
-    graph::Bar(X1 + 2 * W + 12, Y1 + 2 * W + 12, X2 - 2 * W - 12, Y2 - 2 * W - 12);
-  }
+  if (TwoColour()) state.Num_of_Driv = 0;
+  DrawCornr(X1 + W + 12, Y1 + W + inset_y, X2 - W - 12, Y2 - W - inset_y, W, state.Num_of_Driv,
+            InBold);
+  graph::Bar(X1 + 2 * W + 12, Y1 + 2 * W + inset_y, X2 - 2 * W - 12, Y2 - 2 * W - inset_y);
 }
 
 }  // namespace tiva

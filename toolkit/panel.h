@@ -25,4 +25,9 @@ void DrawPanel(int X1, int Y1, int X2, int Y2, int Width, BoldType Bolding, bool
 // rendering, black in two-colour rendering.
 void DrawIndicator(int X1, int Y1, int X2, int Y2, int Width);
 
+// How far the indicator's window bevel stands inside the panel's bevel
+// from the top and the bottom: 12 pixels in colour rendering, 6 in
+// two-colour rendering. (From the sides it is 12 in both.)
+int IndicatorWindowInsetY();
+
 }  // namespace tiva

@@ -1,7 +1,9 @@
-// How fast arrangements draws its rows with no delay, against the cost of
-// clearing the screen alone, which bounds it: each row is a cleared
-// screen, twenty discs of eight circles each and a wait of 0 ms. Drawing
-// goes to the headless screen's framebuffer, as in the window.
+// How fast arrangements draws its rows with no delay: each row is a
+// cleared screen, twenty discs of eight circles each and a wait of 0 ms.
+// Clearing writes only the rows the discs before covered, so a row costs
+// about what its discs cost. Drawing goes to the headless screen's
+// framebuffer, as in the window. bench/memory_speed compares the row with
+// a bare loop.
 
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
@@ -36,17 +38,6 @@ void TenAndTenRows(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(TenAndTenRows);
-
-// The limit: one cleared 640×480 screen a row.
-void ClearDeviceAlone(benchmark::State& state) {
-  StartGraphics();
-  for (auto _ : state) {
-    graph::ClearDevice();
-    benchmark::ClobberMemory();
-  }
-  state.SetItemsProcessed(state.iterations());
-}
-BENCHMARK(ClearDeviceAlone);
 
 // The twenty discs of a row without the clearing.
 void TwentyDiscs(benchmark::State& state) {

@@ -10,6 +10,7 @@
 
 #include "core/cp866.h"
 #include "gfx/graph.h"
+#include "support/saver_step.h"
 #include "text/crt.h"
 
 namespace {
@@ -30,15 +31,6 @@ void Start() {
   }();
   if (!started) std::abort();
 }
-
-// Pseudo-random points, the same in every run.
-struct Points {
-  unsigned state = 12345;
-  int next(int range) {
-    state = state * 1103515245u + 12345u;
-    return static_cast<int>((state >> 16) % static_cast<unsigned>(range));
-  }
-};
 
 void BM_BarFullScreenSolid(benchmark::State& state) {
   Start();
@@ -76,7 +68,7 @@ BENCHMARK(BM_ButtonBar);
 
 void BM_LineRandom(benchmark::State& state) {
   Start();
-  Points p;
+  bench_support::PseudoRandom p;
   SetColor(White);
   for (auto _ : state) Line(p.next(640), p.next(350), p.next(640), p.next(350));
 }
@@ -84,7 +76,7 @@ BENCHMARK(BM_LineRandom);
 
 void BM_FillEllipseBoltHead(benchmark::State& state) {
   Start();
-  Points p;
+  bench_support::PseudoRandom p;
   SetColor(Black);
   SetFillStyle(SolidFill, Cyan);
   for (auto _ : state) FillEllipse(p.next(640), p.next(350), 5, 3);
@@ -99,34 +91,17 @@ void BM_FillEllipseLarge(benchmark::State& state) {
 }
 BENCHMARK(BM_FillEllipseLarge);
 
-// One step of the screen saver: erase the oldest of 20 bolts with a black
-// disc, draw a new bolt (head, slot, shade, three highlights); with
-// poll_keys, also ask KeyPressed as the saver's loop does, which lets the
-// window take host events and show a frame when one is due.
+// Steps of the screen saver (bench/support/saver_step.h); with poll_keys,
+// also ask KeyPressed as the saver's loop does, which lets the window take
+// host events and show a frame when one is due.
 void ScreenSaverSteps(benchmark::State& state, bool poll_keys) {
   Start();
   SetActivePage(1);
   SetVisualPage(1);
-  Points p;
-  PointType slots[20] = {};
-  int i = 0;
+  bench_support::SaverSteps saver;
   for (auto _ : state) {
     if (poll_keys) benchmark::DoNotOptimize(crt::KeyPressed());
-    PointType& slot = slots[i];
-    SetFillStyle(SolidFill, Black);
-    SetColor(Black);
-    FillEllipse(slot.x, slot.y, 5, 3);
-    slot = {p.next(640), p.next(350)};
-    const int x = slot.x, y = slot.y;
-    SetFillStyle(SolidFill, Cyan);
-    FillEllipse(x, y, 5, 3);
-    Line(x + 2, y - 2, x - 2, y + 2);
-    SetColor(DarkGray);
-    Line(x + 3, y - 2, x - 1, y + 2);
-    PutPixel(x - 2, y - 1, White);
-    PutPixel(x - 3, y, White);
-    PutPixel(x - 1, y - 1, White);
-    i = (i + 1) % 20;
+    saver.step();
   }
   SetActivePage(0);
   SetVisualPage(0);
@@ -162,9 +137,10 @@ void BM_SaveRestoreSquare21(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveRestoreSquare21);
 
-// A frame shown in the window: the page through the palette into the
-// window's texture, scaled, presented. A delay of 0 is a wait, which shows
-// the changed picture at once.
+// A changed frame shown in the window: the page through the palette,
+// enlarged to the window and handed to the window system. Each iteration
+// waits long enough for a frame to be shown; the program's processor time
+// (the CPU column) is what showing it costs the drawing.
 void BM_PresentFrame(benchmark::State& state) {
   Start();
   if (!getenv("DISPLAY")) {
@@ -174,10 +150,10 @@ void BM_PresentFrame(benchmark::State& state) {
   int color = 0;
   for (auto _ : state) {
     PutPixel(0, 0, ++color);
-    crt::Delay(0);
+    crt::Delay(20);
   }
 }
-BENCHMARK(BM_PresentFrame);
+BENCHMARK(BM_PresentFrame)->MeasureProcessCPUTime()->Iterations(200);
 
 }  // namespace
 

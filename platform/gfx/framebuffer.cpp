@@ -1,6 +1,6 @@
 #include "gfx/framebuffer.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace gfx {
 
@@ -9,11 +9,21 @@ Framebuffer::Framebuffer(int width, int height, int pages)
       height_(height),
       pages_(pages),
       pixels_(static_cast<std::size_t>(width) * height * pages),
-      versions_(pages) {}
+      states_(pages, PageState{0, 0, height, -1}) {}
 
 void Framebuffer::fill(int page, std::uint8_t index) {
-  std::fill_n(row(page, 0), static_cast<std::size_t>(width_) * height_, index);
-  touch(page);
+  PageState& state = states_[page];
+  int first = 0, last = height_ - 1;
+  if (state.filled_with == index) {
+    first = state.drawn_first;
+    last = state.drawn_last;
+  }
+  if (first <= last)
+    std::memset(row(page, first), index, static_cast<std::size_t>(last - first + 1) * width_);
+  state.filled_with = index;
+  state.drawn_first = height_;
+  state.drawn_last = -1;
+  ++state.version;
 }
 
 }  // namespace gfx

@@ -39,7 +39,9 @@ void Bar(int x1, int y1, int x2, int y2) {
 void Circle(int x, int y, int radius) {
   if (!gfx::GraphStarted()) return;
   const gfx::ModeInfo& mode = Graph().screen->mode;
-  const int y_radius = radius * mode.x_aspect / mode.y_aspect;
+  // Square pixels (VGA) need no division.
+  const int y_radius =
+      mode.x_aspect == mode.y_aspect ? radius : radius * mode.x_aspect / mode.y_aspect;
   Graph().painter().ellipse(x, y, radius, y_radius, Graph().color);
 }
 

@@ -2,10 +2,7 @@
 
 namespace gfx {
 
-GraphState& Graph() {
-  static GraphState state;
-  return state;
-}
+constinit GraphState graph_state;
 
 void GraphState::reset_settings() {
   const int max_color = screen->mode.colors - 1;

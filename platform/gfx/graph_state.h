@@ -33,7 +33,11 @@ struct GraphState {
   Brush fill_brush() const;
 };
 
-GraphState& Graph();
+// The one state, constant-initialised so that reaching it costs nothing.
+extern constinit GraphState graph_state;
+inline GraphState& Graph() {
+  return graph_state;
+}
 
 // Whether graphics is started. An operation called before InitGraph or
 // after CloseGraph does nothing and leaves grNoInitGraph to GraphResult.

@@ -8,6 +8,13 @@
 // the ellipse of half-axes a − 1 and b − 1. The second part makes circles
 // of radius 1, 2, … r drawn around one centre cover the whole disc of
 // radius r but its centre, as a filled disc drawn from rings should.
+//
+// Programs draw the same few shapes again and again (rings of radius 1 to
+// 8, bolt heads), so each shape's rows and outline runs are worked out
+// once and kept. Most runs of an outline are one to three pixels long;
+// laying them run by run costs a mispredicted branch each, so a shape
+// drawn inside the page writes the pixels of its short runs one by one,
+// from a list of their places, and only its long runs as runs.
 
 #include <algorithm>
 #include <cmath>
@@ -16,9 +23,30 @@
 #include <vector>
 
 #include "gfx/painter.h"
+#include "gfx/pixel_run.h"
 
 namespace gfx {
+
+// One run of the outline: `count` pixels from dx on row dy.
+struct OutlineRun {
+  int dy, dx, count;
+};
+
+struct EllipseShape {
+  int a = -1, b = -1;
+  std::vector<int> half_widths;  // w(dy) for dy = 0 … b; w(−dy) = w(dy)
+  std::vector<OutlineRun> outline;
+  // The outline for rows of `stride` pixels: the places of the pixels of
+  // its short runs, counted from the centre, and its long runs.
+  int stride = 0;
+  std::vector<std::ptrdiff_t> short_run_pixels;
+  std::vector<OutlineRun> long_runs;
+};
+
 namespace {
+
+// Runs longer than this are laid as runs.
+constexpr int kLongRun = 8;
 
 // w(dy) for half-axes a and b, or −1 when row dy lies outside.
 int half_width(int a, int b, int dy) {
@@ -35,73 +63,98 @@ int half_width(int a, int b, int dy) {
   return static_cast<int>(w);
 }
 
-// w(0) … w(rows − 1) of the ellipses drawn lately; the ellipse is
-// symmetric, so w(−dy) = w(dy). Programs draw the same few shapes again
-// and again (rings of radius 1 to 8, bolt heads), so each is worked out
-// once, and drawing allocates nothing after the first time.
-class HalfWidthCache {
- public:
-  const std::vector<int>& rows_of(int a, int b, int rows) {
-    Entry& e = entries_[(static_cast<unsigned>(a) * 8u + static_cast<unsigned>(b)) % kEntries];
-    if (e.a != a || e.b != b || e.rows != rows) {
-      e.a = a;
-      e.b = b;
-      e.rows = rows;
-      e.widths.resize(static_cast<std::size_t>(rows));
-      for (int dy = 0; dy < rows; ++dy) e.widths[dy] = half_width(a, b, dy);
+void work_out(EllipseShape& shape, int a, int b) {
+  shape.a = a;
+  shape.b = b;
+  // w(b + 1) = −1: the row below the last lies outside.
+  std::vector<int> outer(static_cast<std::size_t>(b) + 2), inner(static_cast<std::size_t>(b) + 1);
+  for (int dy = 0; dy <= b + 1; ++dy) outer[dy] = half_width(a, b, dy);
+  for (int dy = 0; dy <= b; ++dy) inner[dy] = half_width(a - 1, b - 1, dy);
+  shape.half_widths.assign(outer.begin(), outer.end() - 1);
+  shape.outline.clear();
+  for (int dy = -b; dy <= b; ++dy) {
+    const int here = outer[std::abs(dy)];
+    const int above = outer[std::abs(dy - 1)];
+    const int below = outer[std::abs(dy + 1)];
+    // Pixels with |dx| ≤ covered have all their neighbours inside.
+    const int covered = std::min({above, below, inner[std::abs(dy)], here - 1});
+    if (covered < 0) {
+      shape.outline.push_back({dy, -here, 2 * here + 1});
+    } else {
+      shape.outline.push_back({dy, -here, here - covered});
+      shape.outline.push_back({dy, covered + 1, here - covered});
     }
-    return e.widths;
   }
+}
 
- private:
-  static constexpr unsigned kEntries = 64;
-  struct Entry {
-    int a = 0, b = 0, rows = -1;
-    std::vector<int> widths;
-  };
-  Entry entries_[kEntries];
-};
+void place_pixels(EllipseShape& shape, int stride) {
+  shape.stride = stride;
+  shape.short_run_pixels.clear();
+  shape.long_runs.clear();
+  for (const OutlineRun& run : shape.outline) {
+    if (run.count > kLongRun) {
+      shape.long_runs.push_back(run);
+      continue;
+    }
+    for (int i = 0; i < run.count; ++i)
+      shape.short_run_pixels.push_back(static_cast<std::ptrdiff_t>(run.dy) * stride + run.dx + i);
+  }
+}
+
+// The shape of half-axes a, b ≥ 0 with its pixels placed for rows of
+// `stride` pixels, worked out when it is not at hand.
+EllipseShape& shape_of(int a, int b, int stride) {
+  static EllipseShape shapes[128];
+  EllipseShape& shape = shapes[(static_cast<unsigned>(a) * 8u + static_cast<unsigned>(b)) % 128u];
+  if (shape.a != a || shape.b != b) {
+    work_out(shape, a, b);
+    shape.stride = 0;
+  }
+  if (shape.stride != stride) place_pixels(shape, stride);
+  return shape;
+}
 
 }  // namespace
 
-void Painter::outline_rows(int cx, int cy, int a, int b, std::uint8_t index) {
-  // One cache for each of the two ellipses, so that their tables never
-  // share a slot.
-  static HalfWidthCache outer_cache, inner_cache;
-  const std::vector<int>& outer = outer_cache.rows_of(a, b, b + 2);
-  const std::vector<int>& inner = inner_cache.rows_of(a - 1, b - 1, b + 1);
-  for (int dy = -b; dy <= b; ++dy) {
-    const int d = std::abs(dy);
-    const int here = outer[d];
-    const int above = std::abs(dy - 1) <= b ? outer[std::abs(dy - 1)] : -1;
-    const int below = std::abs(dy + 1) <= b ? outer[std::abs(dy + 1)] : -1;
-    // Pixels with |dx| ≤ covered have all their neighbours inside.
-    const int covered = std::min({above, below, inner[d], here - 1});
-    if (covered < 0) {
-      solid_run(cx - here, cx + here, cy + dy, index);
-    } else {
-      solid_run(cx - here, cx - covered - 1, cy + dy, index);
-      solid_run(cx + covered + 1, cx + here, cy + dy, index);
-    }
+void Painter::outline(int cx, int cy, const EllipseShape& shape, std::uint8_t index) {
+  if (box_inside(cx - shape.a, cy - shape.b, cx + shape.a, cy + shape.b)) {
+    std::uint8_t* centre = fb_.row(page_, cy) + cx;
+    for (const std::ptrdiff_t place : shape.short_run_pixels) centre[place] = index;
+    const std::ptrdiff_t stride = fb_.width();
+    for (const OutlineRun& run : shape.long_runs)
+      FillRun(centre + run.dy * stride + run.dx, run.count, index);
+    return;
   }
+  for (const OutlineRun& run : shape.outline)
+    solid_run(cx + run.dx, cx + run.dx + run.count - 1, cy + run.dy, index);
 }
 
 void Painter::ellipse(int cx, int cy, int a, int b, unsigned color) {
-  outline_rows(cx, cy, std::abs(a), std::abs(b), static_cast<std::uint8_t>(color & mask_));
-  fb_.touch(page_);
+  const EllipseShape& shape = shape_of(std::abs(a), std::abs(b), fb_.width());
+  outline(cx, cy, shape, static_cast<std::uint8_t>(color & mask_));
+  fb_.touch(page_, cy - shape.b, cy + shape.b);
 }
 
-void Painter::fill_ellipse(int cx, int cy, int a, int b, const Brush& brush, unsigned outline) {
-  a = std::abs(a);
-  b = std::abs(b);
-  static HalfWidthCache cache;
-  const std::vector<int>& widths = cache.rows_of(a, b, b + 1);
-  for (int dy = -b; dy <= b; ++dy) {
-    const int w = widths[std::abs(dy)];
-    span_unmarked(cx - w, cx + w, cy + dy, brush);
+void Painter::fill_ellipse(int cx, int cy, int a, int b, const Brush& brush,
+                           unsigned outline_color) {
+  const EllipseShape& shape = shape_of(std::abs(a), std::abs(b), fb_.width());
+  std::uint8_t index = 0;
+  if (box_inside(cx - shape.a, cy - shape.b, cx + shape.a, cy + shape.b) &&
+      uniform_index(brush, index)) {
+    std::uint8_t* centre = fb_.row(page_, cy) + cx;
+    const std::ptrdiff_t stride = fb_.width();
+    for (int dy = -shape.b; dy <= shape.b; ++dy) {
+      const int w = shape.half_widths[std::abs(dy)];
+      FillRun(centre + dy * stride - w, 2 * w + 1, index);
+    }
+  } else {
+    for (int dy = -shape.b; dy <= shape.b; ++dy) {
+      const int w = shape.half_widths[std::abs(dy)];
+      span_unmarked(cx - w, cx + w, cy + dy, brush);
+    }
   }
-  outline_rows(cx, cy, a, b, static_cast<std::uint8_t>(outline & mask_));
-  fb_.touch(page_);
+  outline(cx, cy, shape, static_cast<std::uint8_t>(outline_color & mask_));
+  fb_.touch(page_, cy - shape.b, cy + shape.b);
 }
 
 }  // namespace gfx

@@ -12,7 +12,8 @@
 
 namespace gfx {
 
-void Painter::fill_polygon(std::span<const Point> points, const Brush& brush, unsigned outline) {
+void Painter::fill_polygon(std::span<const Point> points, const Brush& brush,
+                           unsigned outline_color) {
   if (points.empty()) return;
   const auto [lowest, highest] = std::minmax_element(
       points.begin(), points.end(), [](const Point& p, const Point& q) { return p.y < q.y; });
@@ -35,13 +36,13 @@ void Painter::fill_polygon(std::span<const Point> points, const Brush& brush, un
       if (from <= to) span_unmarked(from, to, y, brush);
     }
   }
-  const auto index = static_cast<std::uint8_t>(outline & mask_);
+  const auto index = static_cast<std::uint8_t>(outline_color & mask_);
   for (std::size_t i = 0; i < n; ++i) {
     const Point& p = points[i];
     const Point& q = points[(i + 1) % n];
     line_unmarked(p.x, p.y, q.x, q.y, index);
   }
-  fb_.touch(page_);
+  fb_.touch(page_, lowest->y, highest->y);
 }
 
 }  // namespace gfx

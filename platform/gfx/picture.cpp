@@ -1,6 +1,8 @@
 #include "gfx/picture.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 
 #include "gfx/font.h"
 #include "gfx/mouse_driver.h"
@@ -16,16 +18,22 @@ constexpr const char* kPointer[] = {
     "o#o o##o", "oo  o##o", "o    o##o", "     o##o",  "      oo",
 };
 
-void render_page(const Screen& screen, Picture& out) {
-  const Framebuffer& fb = screen.fb;
-  out.resize(fb.width(), fb.height());
-  std::uint32_t colors[256];
-  for (int i = 0; i < 256; ++i) colors[i] = Packed(screen.palette.entries[i & 15]);
-  std::uint32_t* to = out.pixels.data();
-  for (int y = 0; y < fb.height(); ++y) {
-    const std::uint8_t* from = fb.row(screen.visual_page, y);
-    for (int x = 0; x < fb.width(); ++x) *to++ = colors[from[x]];
+constexpr int kPointerRows = static_cast<int>(std::size(kPointer));
+
+// The colours of the palette's indices; an index keeps its low four bits.
+struct Colors {
+  std::uint32_t of[256];
+  explicit Colors(const Palette& palette) {
+    for (int i = 0; i < 256; ++i) of[i] = Packed(palette.entries[i & 15]);
   }
+};
+
+// Row y of the visible page into the picture, which has the page's size.
+void render_row(const Screen& screen, const Colors& colors, int y, Picture& out) {
+  const Framebuffer& fb = screen.fb;
+  const std::uint8_t* from = fb.row(screen.visual_page, y);
+  std::uint32_t* to = out.pixels.data() + static_cast<std::size_t>(y) * out.width;
+  for (int x = 0; x < fb.width(); ++x) to[x] = colors.of[from[x]];
 }
 
 void draw_pointer(Picture& out, int tip_x, int tip_y) {
@@ -75,9 +83,56 @@ void ComposePicture(const Screen* screen, const crt::TextScreen& text, bool curs
     render_text(text, cursor_on, out);
     return;
   }
-  render_page(*screen, out);
+  out.resize(screen->fb.width(), screen->fb.height());
+  const Colors colors(screen->palette);
+  for (int y = 0; y < screen->fb.height(); ++y) render_row(*screen, colors, y, out);
   const MouseDriver& mouse = Mouse();
   if (mouse.visible()) draw_pointer(out, mouse.x, mouse.y);
+}
+
+const Picture& PictureMaker::make(const Screen* screen, const crt::TextScreen& text,
+                                  bool cursor_on) {
+  changed_.clear();
+  if (!screen || screen->text_mode) {
+    shows_page_ = false;
+    render_text(text, cursor_on, picture_);
+    changed_.push_back({0, picture_.height - 1});
+    return picture_;
+  }
+  const Framebuffer& fb = screen->fb;
+  const std::size_t width = static_cast<std::size_t>(fb.width());
+  const bool whole = !shows_page_ || picture_.width != fb.width() ||
+                     picture_.height != fb.height() || palette_.entries != screen->palette.entries;
+  if (whole) {
+    picture_.resize(fb.width(), fb.height());
+    indices_.resize(width * fb.height());
+    palette_ = screen->palette;
+    shows_page_ = true;
+  }
+  const MouseDriver& mouse = Mouse();
+  const int pointer_first = mouse.visible() ? mouse.y : 0;
+  const int pointer_last = mouse.visible() ? mouse.y + kPointerRows - 1 : -1;
+  const auto under_pointer = [](int y, int first, int last) { return y >= first && y <= last; };
+  const Colors colors(palette_);
+  for (int y = 0; y < fb.height(); ++y) {
+    const std::uint8_t* now = fb.row(screen->visual_page, y);
+    std::uint8_t* shown = indices_.data() + y * width;
+    if (whole || std::memcmp(now, shown, width) != 0 ||
+        under_pointer(y, pointer_first_, pointer_last_) ||
+        under_pointer(y, pointer_first, pointer_last)) {
+      std::memcpy(shown, now, width);
+      render_row(*screen, colors, y, picture_);
+      if (!changed_.empty() && changed_.back().last == y - 1) {
+        changed_.back().last = y;
+      } else {
+        changed_.push_back({y, y});
+      }
+    }
+  }
+  if (mouse.visible()) draw_pointer(picture_, mouse.x, mouse.y);
+  pointer_first_ = pointer_first;
+  pointer_last_ = pointer_last;
+  return picture_;
 }
 
 }  // namespace gfx

@@ -82,7 +82,7 @@ void RestoreImage(Painter& painter, int x, int y, const void* bitmap, PutOp op) 
     for (int col = col_first; col <= col_last; ++col)
       to[x + col] = static_cast<std::uint8_t>(combine(to[x + col], from[col], op) & painter.mask());
   }
-  fb.touch(painter.page());
+  fb.touch(painter.page(), y, y + header.height - 1);
 }
 
 }  // namespace gfx

@@ -21,6 +21,7 @@ void DrawGlyph(Painter& painter, int x, int y, unsigned char ch, unsigned color)
       if (whole || painter.inside(x + col, y + row)) painter.put(x + col, y + row, index);
     }
   }
+  painter.framebuffer().touch(painter.page(), y, y + kGlyphHeight - 1);
 }
 
 void DrawText(Painter& painter, int x, int y, std::string_view cp866, unsigned color,
@@ -31,7 +32,6 @@ void DrawText(Painter& painter, int x, int y, std::string_view cp866, unsigned c
     DrawGlyph(painter, left, origin.y, static_cast<unsigned char>(ch), color);
     left += kGlyphWidth;
   }
-  painter.framebuffer().touch(painter.page());
 }
 
 }  // namespace gfx

@@ -139,10 +139,31 @@ TEST_P(ComputerNumberScreen, RightAndLeftMoveTheCursorAlong) {
   press(key::kRight);
   type("\x1b");
   run();
-  const int first_x = tiva::ScaleX(290) - 1, y = tiva::ScaleY(45) + 1;
+  const int first_x = tiva::ScaleX(290) - 1, y = state.CoordInCaseY;
   EXPECT_EQ(state.CoordInCaseX, first_x + 47);
   EXPECT_EQ(underline(first_x, y), 0);
   EXPECT_EQ(underline(first_x + 47, y), 9);
+}
+
+// Every entry takes what is typed and shows it whole, white on its black
+// box, beside its problem's button: on the 200-line screen too, whose
+// buttons stand closer than 22 pixels.
+TEST_P(ComputerNumberScreen, EveryEntryIsShownBesideItsButton) {
+  for (int k = 1; k <= 24; ++k) type(k <= 12 ? "11" : "77");
+  type("\x1b");
+  run();
+  for (int k = 1; k <= 12; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(entry(k), "11");
+    EXPECT_EQ(entry(k + 12), "77");
+    const tiva::ButtonRect left = state.Coord[k], right = state.Coord[k + 12];
+    ASSERT_EQ(left.Y1, right.Y1);
+    // Between the two buttons of the row, the two entries.
+    for (const char* text : {"11", "77"})
+      EXPECT_TRUE(ShowsWholeText(text, white(), graph::Black, left.X2 + 1, left.Y1, right.X1 - 16,
+                                 left.Y2 - 7))
+          << text;
+  }
 }
 
 TEST_P(ComputerNumberScreen, AKeyThatEndsTheScreenSaverIsNotTyped) {

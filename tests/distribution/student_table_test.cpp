@@ -9,6 +9,7 @@
 #include "console/screens.h"
 #include "core/cp866.h"
 #include "distribution/classroom_fixture.h"
+#include "gfx/graph.h"
 #include "text/keyboard.h"
 #include "toolkit/state.h"
 
@@ -123,6 +124,54 @@ TEST_P(StudentTable, AnEmptyGroupGivesAnEmptyTableAndAnEmptyFile) {
   EXPECT_EQ(state.NumProc, 3);
   EXPECT_EQ(get("a1.dif"), "");
   for (int n = 0; n < 12; ++n) EXPECT_FALSE(sent(PC(n)));
+}
+
+// The cursor of an empty table stays where it is: the screen ends as it
+// does when the table is left at once. (The first run leaves the work
+// area's fill as the console keeps it.)
+TEST_P(StudentTable, TypingIntoAnEmptyTableDrawsNothing) {
+  put("a1.dif", "");
+  for (int left = 0; left < 2; ++left) {
+    type("\x1b");
+    run();
+  }
+  const auto left_at_once = Snapshot();
+  type(std::string(25, '1'));
+  press(key::kDown);
+  type(" \x1b");
+  run();
+  EXPECT_TRUE(Snapshot() == left_at_once);
+}
+
+// A group of 20, more than the panel holds: the row of the cursor is shown
+// whole, its name and level on the panel and the cursor under the level,
+// however far down it goes, and the rows keep their cells.
+TEST_P(StudentTable, TheRowOfTheCursorIsAlwaysShown) {
+  std::string group;
+  const auto name = [](int row) { return std::string("Ученик "_cp) + std::to_string(row); };
+  for (int row = 1; row <= 20; ++row)
+    group += Line(name(row), " " + std::to_string(row % 10) + " 00");
+  put("a1.dif", group);
+  const int name_letters = two_colour() ? white() : graph::Yellow;
+  const int face = two_colour() ? graph::Black : graph::LightBlue;
+  for (const int row : {1, 16, 17, 20}) {
+    SCOPED_TRACE(row);
+    press(key::kDown, row - 1);
+    type("\x1b");
+    run();
+    const int X = state.CoordInCaseX, Y = state.CoordInCaseY;
+    EXPECT_TRUE(ShowsWholeText(name(row), name_letters, face, 0, Y - 2, X - 16, Y + 2));
+    EXPECT_TRUE(ShowsWholeText(std::to_string(row % 10), white(), graph::Black, X - 2, Y - 2, X + 2,
+                               Y + 2));
+    for (int x = X; x <= X + 8; ++x) EXPECT_EQ(graph::GetPixel(x, Y + 8), white()) << x;
+  }
+  press(key::kDown, 19);
+  type("3");  // the last level; the cursor goes on at the first computer
+  press(key::kDown, 19);
+  type("05\r");
+  run();
+  EXPECT_EQ(get("a1.dif").substr(27 * 19), Line(name(20), " 3 05"));
+  EXPECT_EQ(level(19), 9);
 }
 
 TEST_P(StudentTable, EnterWritesTheGroupFileThenSends) {

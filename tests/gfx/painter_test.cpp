@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <utility>
 
 #include "gfx/fill_patterns.h"
+#include "gfx/saved_image.h"
+#include "gfx/text_drawing.h"
 #include "pixel_art.h"
 
 namespace {
@@ -181,6 +184,94 @@ TEST(Ellipse, ZeroRadiusIsAPointOrALine) {
   EXPECT_EQ(Art(fb), (Rows{".....", "..#..", "....."}));
   p.ellipse(2, 1, 2, 0, 4);
   EXPECT_EQ(Art(fb), (Rows{".....", "44444", "....."}));
+}
+
+// Shapes wholly on the page are drawn without clipping each pixel; cut by
+// any edge of the page, a shape must show exactly the part of it that the
+// same shape drawn whole shows there. The whole one is drawn on a larger
+// page, moved by a multiple of 8 so that fill patterns line up, and on
+// pages of two widths, so that shapes kept from one page serve the other.
+TEST(Clipping, ACutShapeIsThePartOfTheWholeShapeOnThePage) {
+  constexpr int kMargin = 24;
+  const auto draw = [](Painter& p, int shape, int x, int y) {
+    const Brush dots{&gfx::StandardPattern(11), 14, 1};
+    switch (shape) {
+      case 0:
+        return p.ellipse(x, y, 5, 3, 15);
+      case 1:
+        return p.ellipse(x, y, 8, 8, 2);
+      case 2:
+        return p.fill_ellipse(x, y, 5, 3, Brush{&Solid(), 3, 0}, 0);
+      case 3:
+        return p.fill_ellipse(x, y, 12, 9, dots, 4);
+      case 4:
+        return p.line(x - 3, y + 7, x + 6, y - 2, 5);
+      default:
+        return p.bar(x - 4, y - 3, x + 9, y + 2, dots);
+    }
+  };
+  for (const int width : {12, 15}) {
+    for (int shape = 0; shape < 6; ++shape) {
+      for (const auto& [x, y] : {std::pair{6, 5},
+                                 {0, 5},
+                                 {-4, 5},
+                                 {width - 1, 5},
+                                 {width + 3, 5},
+                                 {6, 0},
+                                 {6, -3},
+                                 {6, 9},
+                                 {6, 12},
+                                 {-2, -2},
+                                 {width, 10}}) {
+        Framebuffer cut(width, 10, 1), whole(width + 2 * kMargin, 10 + 2 * kMargin, 1);
+        Painter on_cut(cut, 0, 15), on_whole(whole, 0, 15);
+        draw(on_cut, shape, x, y);
+        draw(on_whole, shape, x + kMargin, y + kMargin);
+        EXPECT_EQ(Art(cut), Art(whole, 0, kMargin, kMargin, kMargin + width - 1, kMargin + 9))
+            << "shape " << shape << " at " << x << "," << y << " on a page " << width << " wide";
+      }
+    }
+  }
+}
+
+// A fill of a page that holds one index writes only the rows drawn since;
+// whatever was drawn, and however far off the page, the page is then all
+// the fill's index.
+TEST(Fill, LeavesOnlyItsIndexWhateverWasDrawnBefore) {
+  Framebuffer fb(16, 12, 2);
+  Painter p(fb, 1, 15);
+  std::vector<std::uint8_t> saved(gfx::SavedImageSize(0, 0, 3, 2));
+  p.bar(0, 0, 15, 11, Brush{&Solid(), 9, 0});
+  gfx::SaveImage(p, 0, 0, 3, 2, saved.data());
+  const gfx::Point triangle[] = {{3, 9}, {12, 11}, {7, 14}};
+  const std::function<void()> drawings[] = {
+      [&] { p.pixel(5, 11, 4); },
+      [&] {
+        p.span(-3, 30, 0, Brush{&gfx::StandardPattern(9), 6, 2});
+      },
+      [&] {
+        p.bar(2, 9, 4, 30, Brush{&Solid(), 7, 0});
+      },
+      [&] { p.line(3, -5, 9, 11, 12); },
+      [&] { p.ellipse(8, 10, 3, 2, 13); },
+      [&] {
+        p.fill_ellipse(2, 1, 5, 3, Brush{&Solid(), 3, 0}, 1);
+      },
+      [&] {
+        p.fill_polygon(triangle, Brush{&Solid(), 5, 0}, 14);
+      },
+      [&] { gfx::DrawText(p, 1, 6, "Ab", 15, gfx::Justify{}); },
+      [&] { gfx::RestoreImage(p, 10, 10, saved.data(), gfx::PutOp::kCopy); },
+  };
+  const Rows zeros(12, std::string(16, '.')), fives(12, std::string(16, '5'));
+  for (std::size_t i = 0; i < std::size(drawings); ++i) {
+    for (const std::uint8_t index : {0, 5, 5}) {
+      drawings[i]();
+      fb.fill(1, index);
+      EXPECT_EQ(Art(fb, 1), index == 0 ? zeros : fives) << "drawing " << i;
+    }
+    fb.fill(1, 0);
+  }
 }
 
 TEST(Pages, DrawingOnOnePageLeavesTheOtherAndMarksOnlyItself) {

@@ -10,9 +10,11 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "dos/clock.h"
+#include "gfx/font.h"
 #include "gfx/graph.h"
 #include "text/console_device.h"
 #include "text/keyboard.h"
@@ -98,6 +100,34 @@ class GraphicsTest : public ::testing::TestWithParam<const char*> {
       for (int x = 0; x <= graph::GetMaxX(); ++x)
         pixels.push_back(static_cast<std::uint8_t>(graph::GetPixel(x, y)));
     return pixels;
+  }
+
+  // Whether `text` stands whole on the active page with the top left of
+  // its first 8 × 8 cell somewhere in (x1, y1)-(x2, y2): every pixel of
+  // its cells has the colour `letters` where the glyph has a dot and
+  // `background` where it has none. A text partly off the screen, on a
+  // bevel or under another drawing is not whole.
+  static bool ShowsWholeText(std::string_view text, int letters, int background, int x1, int y1,
+                             int x2, int y2) {
+    const int width = gfx::kGlyphWidth * static_cast<int>(text.size());
+    const auto whole_at = [&](int left, int top) {
+      if (left < 0 || top < 0 || left + width - 1 > graph::GetMaxX() ||
+          top + gfx::kGlyphHeight - 1 > graph::GetMaxY())
+        return false;
+      for (std::size_t i = 0; i < text.size(); ++i)
+        for (int row = 0; row < gfx::kGlyphHeight; ++row)
+          for (int col = 0; col < gfx::kGlyphWidth; ++col) {
+            const bool dot =
+                gfx::kFont8x8[static_cast<unsigned char>(text[i])][row] & (0x80 >> col);
+            const int x = left + gfx::kGlyphWidth * static_cast<int>(i) + col;
+            if (graph::GetPixel(x, top + row) != (dot ? letters : background)) return false;
+          }
+      return true;
+    };
+    for (int top = y1; top <= y2; ++top)
+      for (int left = x1; left <= x2; ++left)
+        if (whole_at(left, top)) return true;
+    return false;
   }
 
   TimedKeys keys;

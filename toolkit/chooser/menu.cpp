@@ -12,7 +12,6 @@
 namespace tiva {
 namespace {
 
-constexpr int kTitleY = 12, kHintY = 339;
 constexpr unsigned kBand = 3;  // the frame's cyan, where the title and hint lines stand
 
 }  // namespace
@@ -20,7 +19,7 @@ constexpr unsigned kBand = 3;  // the frame's cyan, where the title and hint lin
 void Menu(std::string_view Up_Name, std::string_view Down_Name, int LX1, int RX1, int LX2, int RX2,
           int MInter, int NButt, int MX_Arr, int MY_Arr) {
   const Edition& running = edition();
-  const int centre = ScreenCentreX(), title_y = ScaleY(kTitleY), hint_y = ScaleY(kHintY);
+  const int centre = ScreenCentreX(), title_y = TitleLineY(), hint_y = HintLineY();
   PutBoltText(centre, title_y, Up_Name, running.menu_title_letters, kBand);
   PutBoltText(centre, hint_y, Down_Name, 14, kBand);
 

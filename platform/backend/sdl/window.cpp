@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "backend/sdl/sdl_keys.h"
 #include "core/runtime_error.h"
@@ -55,27 +56,30 @@ std::string window_systems() {
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
   SDL_SetHint(SDL_HINT_VIDEODRIVER, window_systems().c_str());
   // Ctrl-C and a kill stop the program as the platform does (core/stop_signals.h),
   // not as a closed window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
+  // The picture is made in memory and shown as the window's own image,
+  // which X11 hands to the server in shared memory. SDL would otherwise
+  // show it through an OpenGL texture: where no graphics processor helps,
+  // that is a software renderer with some thirty threads and 100 MB.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   const SDL_Point size = initial_size(picture_pixels(screen));
-  SDL_Window* window = SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
-                                        SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  SDL_Renderer* renderer = window ? SDL_CreateRenderer(window, -1, 0) : nullptr;
-  if (!renderer) {
+  SDL_Window* window =
+      SDL_CreateWindow(program_invocation_short_name, SDL_WINDOWPOS_CENTERED,
+                       SDL_WINDOWPOS_CENTERED, size.x, size.y, SDL_WINDOW_RESIZABLE);
+  if (!window || !SDL_GetWindowSurface(window)) {
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  return std::unique_ptr<Window>(new Window(screen, window, renderer));
+  return std::unique_ptr<Window>(new Window(screen, window));
 }
 
-Window::Window(gfx::Screen& screen, SDL_Window* window, SDL_Renderer* renderer)
-    : screen_(screen), window_(window), renderer_(renderer) {
+Window::Window(gfx::Screen& screen, SDL_Window* window) : screen_(screen), window_(window) {
   SDL_DisplayMode mode;
   if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_), &mode) == 0 &&
       mode.refresh_rate > 0)
@@ -90,8 +94,6 @@ Window::Window(gfx::Screen& screen, SDL_Window* window, SDL_Renderer* renderer)
 Window::~Window() {
   gfx::Mouse().warp_host_pointer = nullptr;
   crt::SetDevice(previous_);
-  if (texture_) SDL_DestroyTexture(texture_);
-  SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -122,9 +124,7 @@ void Window::present_if_due(bool waiting) {
   present();
 }
 
-SDL_Rect Window::picture_rect() const {
-  int width = 0, height = 0;
-  SDL_GetRendererOutputSize(renderer_, &width, &height);
+SDL_Rect Window::picture_rect(int width, int height) {
   SDL_Rect rect{0, 0, width, height};
   if (width * 3 > height * 4) {
     rect.w = height * 4 / 3;
@@ -136,26 +136,71 @@ SDL_Rect Window::picture_rect() const {
   return rect;
 }
 
+SDL_Rect Window::picture_rect() const {
+  int width = 0, height = 0;
+  SDL_GetWindowSizeInPixels(window_, &width, &height);
+  return picture_rect(width, height);
+}
+
 void Window::present() {
+  // After a change of the window or of the screen, all of the window is
+  // made again; otherwise it still holds the last frame, and only the rows
+  // that changed are made and shown.
+  const bool whole = must_present_;
   shown_ = now_showing();
   must_present_ = false;
   last_present_ms_ = SDL_GetTicks64();
-  gfx::ComposePicture(&screen_, crt::Screen(), shown_.cursor_on, picture_);
-  if (!texture_ || texture_width_ != picture_.width || texture_height_ != picture_.height) {
-    if (texture_) SDL_DestroyTexture(texture_);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
-                                 picture_.width, picture_.height);
-    texture_width_ = picture_.width;
-    texture_height_ = picture_.height;
-  }
-  SDL_UpdateTexture(texture_, nullptr, picture_.pixels.data(),
-                    picture_.width * static_cast<int>(sizeof(std::uint32_t)));
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface) return;
+  const gfx::Picture& picture = pictures_.make(&screen_, crt::Screen(), shown_.cursor_on);
   SDL_ShowCursor(gfx::Mouse().visible() && !screen_.text_mode ? SDL_DISABLE : SDL_ENABLE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  const SDL_Rect rect = picture_rect();
-  SDL_RenderCopy(renderer_, texture_, nullptr, &rect);
-  SDL_RenderPresent(renderer_);
+  const SDL_Rect rect = picture_rect(surface->w, surface->h);
+  if (whole) {
+    // The black bands left and right of the picture, or above and below it.
+    const int right = rect.x + rect.w, bottom = rect.y + rect.h;
+    const SDL_Rect bands[4] = {{0, 0, rect.x, surface->h},
+                               {right, 0, surface->w - right, surface->h},
+                               {rect.x, 0, rect.w, rect.y},
+                               {rect.x, bottom, rect.w, surface->h - bottom}};
+    SDL_FillRects(surface, bands, 4, SDL_MapRGB(surface->format, 0, 0, 0));
+  }
+  const std::vector<gfx::RowRange> all_rows{{0, picture.height - 1}};
+  const std::vector<gfx::RowRange>* written =
+      enlarge(picture, whole ? all_rows : pictures_.changed(), *surface, rect);
+  if (!written) return;
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  changed_rects_.clear();
+  for (const gfx::RowRange& rows : *written)
+    changed_rects_.push_back({rect.x, rect.y + rows.first, rect.w, rows.last - rows.first + 1});
+  if (!changed_rects_.empty())
+    SDL_UpdateWindowSurfaceRects(window_, changed_rects_.data(),
+                                 static_cast<int>(changed_rects_.size()));
+}
+
+const std::vector<gfx::RowRange>* Window::enlarge(const gfx::Picture& picture,
+                                                  const std::vector<gfx::RowRange>& changed,
+                                                  SDL_Surface& surface, const SDL_Rect& rect) {
+  if (SDL_LockSurface(&surface) != 0) return nullptr;
+  auto* place = static_cast<std::uint8_t*>(surface.pixels) + rect.y * surface.pitch +
+                rect.x * surface.format->BytesPerPixel;
+  // A window whose pixels are not 0x00RRGGBB gets the picture converted.
+  const bool direct = surface.format->format == SDL_PIXELFORMAT_RGB888;
+  if (!direct) unconverted_.resize(static_cast<std::size_t>(rect.w) * rect.h);
+  const int pitch = direct ? surface.pitch : rect.w * static_cast<int>(sizeof(std::uint32_t));
+  std::uint32_t* target = direct ? reinterpret_cast<std::uint32_t*>(place) : unconverted_.data();
+  const std::vector<gfx::RowRange>& written =
+      scaler_.scale(picture, changed, rect.w, rect.h, target, static_cast<std::size_t>(pitch));
+  if (!direct) {
+    for (const gfx::RowRange& rows : written)
+      SDL_ConvertPixels(rect.w, rows.last - rows.first + 1, SDL_PIXELFORMAT_RGB888,
+                        unconverted_.data() + static_cast<std::size_t>(rows.first) * rect.w, pitch,
+                        surface.format->format, place + rows.first * surface.pitch, surface.pitch);
+  }
+  SDL_UnlockSurface(&surface);
+  return &written;
 }
 
 void Window::take_events(int wait_ms) {
@@ -202,12 +247,12 @@ void Window::handle(const SDL_Event& event) {
 }
 
 // Window coordinates to screen pixels, through the picture's place in the
-// window (the renderer may have more pixels than the window has points).
+// window (a window may have more pixels than points).
 void Window::pointer_moved(int window_x, int window_y) {
   if (screen_.text_mode) return;
   int points_w = 1, points_h = 1, pixels_w = 1, pixels_h = 1;
   SDL_GetWindowSize(window_, &points_w, &points_h);
-  SDL_GetRendererOutputSize(renderer_, &pixels_w, &pixels_h);
+  SDL_GetWindowSizeInPixels(window_, &pixels_w, &pixels_h);
   const SDL_Rect rect = picture_rect();
   if (rect.w <= 0 || rect.h <= 0) return;
   const long px = static_cast<long>(window_x) * pixels_w / points_w - rect.x;
@@ -221,7 +266,7 @@ void Window::warp_pointer(int x, int y) {
   if (x < 0 || y < 0 || x >= screen_.mode.width || y >= screen_.mode.height) return;
   int points_w = 1, points_h = 1, pixels_w = 1, pixels_h = 1;
   SDL_GetWindowSize(window_, &points_w, &points_h);
-  SDL_GetRendererOutputSize(renderer_, &pixels_w, &pixels_h);
+  SDL_GetWindowSizeInPixels(window_, &pixels_w, &pixels_h);
   const SDL_Rect rect = picture_rect();
   const long px = rect.x + (static_cast<long>(x) * rect.w + rect.w / 2) / screen_.mode.width;
   const long py = rect.y + (static_cast<long>(y) * rect.h + rect.h / 2) / screen_.mode.height;

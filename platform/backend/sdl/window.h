@@ -1,7 +1,8 @@
 #pragma once
 // The window of the graphics screen. It shows the visible page, or the
-// text screen after RestoreCrtMode, as a 4:3 picture with crisp pixels in
-// a resizable window titled with the program's name. While it is open it
+// text screen after RestoreCrtMode, as a 4:3 picture with even columns
+// (gfx/picture_scaling.h) in a resizable window titled with the program's
+// name. While it is open it
 // is the console device: keys typed into it go to the type-ahead queue,
 // the mouse over it moves the mouse driver's pointer, and the picture is
 // shown whenever the program waits and at most at the display's rate
@@ -11,9 +12,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "gfx/display.h"
 #include "gfx/picture.h"
+#include "gfx/picture_scaling.h"
 #include "gfx/text_echo.h"
 #include "text/console_device.h"
 
@@ -41,12 +44,20 @@ class Window final : public gfx::Display, public crt::ConsoleDevice {
     bool operator==(const Shown&) const = default;
   };
 
-  Window(gfx::Screen& screen, SDL_Window* window, SDL_Renderer* renderer);
+  Window(gfx::Screen& screen, SDL_Window* window);
   Shown now_showing() const;
   void present_if_due(bool waiting);
   void present();
+  // The changed rows of the picture enlarged into its place in the window's
+  // pixels; the window rows written, or nullptr when the pixels cannot be
+  // reached.
+  const std::vector<gfx::RowRange>* enlarge(const gfx::Picture& picture,
+                                            const std::vector<gfx::RowRange>& changed,
+                                            SDL_Surface& surface, const SDL_Rect& rect);
   void take_events(int wait_ms);
   void handle(const SDL_Event& event);
+  // Where the 4:3 picture lies in a window of width × height pixels.
+  static SDL_Rect picture_rect(int width, int height);
   SDL_Rect picture_rect() const;
   void pointer_moved(int window_x, int window_y);
   void warp_pointer(int x, int y);
@@ -54,12 +65,13 @@ class Window final : public gfx::Display, public crt::ConsoleDevice {
 
   gfx::Screen& screen_;
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
-  SDL_Texture* texture_ = nullptr;
-  int texture_width_ = 0, texture_height_ = 0;
   crt::ConsoleDevice* previous_ = nullptr;
   gfx::TextEcho echo_;
-  gfx::Picture picture_;
+  gfx::PictureMaker pictures_;
+  gfx::PictureScaler scaler_;
+  // The enlarged picture, for a window whose pixels are not 0x00RRGGBB.
+  std::vector<std::uint32_t> unconverted_;
+  std::vector<SDL_Rect> changed_rects_;
   Shown shown_;
   bool must_present_ = true;
   Uint64 frame_ms_ = 16;

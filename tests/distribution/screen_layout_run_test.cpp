@@ -1,0 +1,88 @@
+// The computer-number screen and the student table as a person sees them
+// on every adapter, the console run whole over the demo bank: every entry
+// and every row on the screen, the two-colour screens' band lines whole.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "core/cp866.h"
+#include "support/demo_classroom.h"
+
+namespace {
+
+using namespace rtl::literals;
+namespace fs = std::filesystem;
+
+// From the splash screen to the distribution-mode menu: topic 3, which
+// has all 24 problems, two problems and every section marked.
+constexpr const char* kToDistribution =
+    R"("x" Down Down Enter Ins Ins Enter Ins Ins Ins Ins Ins Ins Ins Enter wait 1)"
+    " Down Down Enter wait 1";
+// From there to the group-number entry, and on to the student table of
+// group 2.
+constexpr const char* kToGroupNumber = " Down Enter wait 1 Down Enter wait 1";
+constexpr const char* kToTable = " \"2\" Enter wait 1 Enter wait 1";
+
+std::string Repeat(const std::string& step, int times) {
+  std::string steps;
+  for (int i = 0; i < times; ++i) steps += " " + step;
+  return steps;
+}
+
+class ScreenLayout : public kit_test::DemoClassroomRun,
+                     public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    DemoClassroomRun::SetUp();
+    // Group 2: twenty students, more than the panel shows at once.
+    std::string group;
+    for (int i = 1; i <= 20; ++i) {
+      std::string line = std::string("Ученик "_cp) + std::to_string(i);
+      line.resize(20, ' ');
+      group += line + " " + std::to_string(i % 5 + 1) + " 00\r\n";
+    }
+    put("a2.dif", group);
+  }
+  std::string adapter() const { return GetParam(); }
+  void run(const std::string& keys) {
+    const auto ran = Run("tiva", keys + " wait 1 Home Esc \"y\"", adapter());
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  }
+  // The shot NAME against the adapter's picture of it, which a person has
+  // looked at (KIT_UPDATE_GOLDEN=1 renews it).
+  void expect_picture(const std::string& name) const {
+    ExpectLooksLike(name, fs::path(KIT_SOURCE_DIR) / "tests/distribution/golden" /
+                              (name + "_" + adapter() + ".png"));
+  }
+};
+INSTANTIATE_TEST_SUITE_P(Adapters, ScreenLayout, ::testing::Values("EGA", "CGA", "HERC"));
+
+// The cursor goes down to the twentieth student and the table scrolls by
+// rows to show it; back up, the table is as it was drawn.
+TEST_P(ScreenLayout, TheStudentTableScrollsToTheLastRowAndBack) {
+  run(std::string(kToDistribution) + kToGroupNumber + kToTable + " shot top" + Repeat("Down", 19) +
+      " wait 0.1 shot student_table_row20" + Repeat("Up", 19) + " wait 0.1 shot top_again Esc");
+  EXPECT_TRUE(Shot("top_again") == Shot("top"));
+  EXPECT_TRUE(Shot("student_table_row20") != Shot("top"));
+  expect_picture("student_table_row20");
+}
+
+// All 24 entries typed: each shows its two digits beside its button, and
+// the cursor is back on the first.
+TEST_P(ScreenLayout, TheComputerNumberScreenShowsAll24Entries) {
+  std::string entries;
+  for (int k = 1; k <= 24; ++k) entries += " \"" + std::to_string(10 + k) + "\"";
+  run(std::string(kToDistribution) + " Down Enter wait 1 Enter wait 1" + entries +
+      " wait 0.1 shot computer_numbers_24 Esc");
+  expect_picture("computer_numbers_24");
+}
+
+// The group-number entry's hint, in the band as the menus' are.
+TEST_P(ScreenLayout, TheNumberEntryHintStandsInTheBand) {
+  run(std::string(kToDistribution) + kToGroupNumber + " shot group_number" + kToTable + " Esc");
+  expect_picture("group_number");
+}
+
+}  // namespace
