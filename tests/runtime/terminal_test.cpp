@@ -3,7 +3,9 @@
 // again after the program, however the program ends.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
@@ -104,6 +106,11 @@ TEST_F(SmallTerminalTest, SaysTheScreenIsCutAndGoesOn) {
   term.line("stty cols 60 rows 20; " + kProbe + " numbers 2>" + notes + "; echo rc=$?");
   term.line("12");
   ASSERT_TRUE(term.wait_for("12"));
+  // The typed line may show before the program starts, as the terminal's
+  // own echo: the note is looked for until the program has written it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (get("notes").empty() && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
   EXPECT_EQ(get("notes"), note) << "at the start";
   term.line("x");
   ASSERT_TRUE(term.wait_for("rc=106"));
