@@ -77,6 +77,12 @@ endforeach()
 add_custom_target(kit_compressed_docs ALL DEPENDS ${compressed})
 
 install(FILES ${KIT_PACKAGING_DIR}/copyright DESTINATION ${KIT_DOC_DIR})
+# The teacher's guide with its pictures, and how a topic's source is written.
+file(GLOB guide_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
+install(FILES ${guide_pages} DESTINATION ${KIT_DOC_DIR}/guide)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/docs/pictures DESTINATION ${KIT_DOC_DIR}/guide)
+install(FILES ${PROJECT_SOURCE_DIR}/data/bank/README.md DESTINATION ${KIT_DOC_DIR}
+  RENAME bank-source.md)
 file(GLOB desktop_entries CONFIGURE_DEPENDS ${KIT_PACKAGING_DIR}/applications/*.desktop)
 install(FILES ${desktop_entries} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${KIT_PACKAGING_DIR}/icons/${KIT_PACKAGE}.svg

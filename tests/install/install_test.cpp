@@ -74,6 +74,9 @@ TEST_F(Installed, HoldsTheProgramsWithManualPagesDesktopEntriesAndDocuments) {
   EXPECT_TRUE(fs::exists(kit_ / "share/icons/hicolor/scalable/apps/classroom-kit.svg"));
   EXPECT_TRUE(fs::exists(kit_ / "share/doc/classroom-kit/copyright"));
   EXPECT_TRUE(fs::exists(kit_ / "share/doc/classroom-kit/changelog.Debian.gz"));
+  // The documents the manual pages name.
+  EXPECT_TRUE(fs::exists(kit_ / "share/doc/classroom-kit/bank-source.md"));
+  EXPECT_TRUE(fs::exists(kit_ / "share/doc/classroom-kit/guide/guide.ru.md"));
   EXPECT_EQ(run("tiva-bank-builder", {}).err.rfind("usage: bank_builder build", 0), 0u);
 }
 
