@@ -83,9 +83,10 @@ class ChildProcess {
       ::dup2(null_fd, 0);
       ::dup2(log_fd, 1);
       ::dup2(log_fd, 2);
-      if (prepare) {
-        const std::string failed = prepare() + "\n";
-        if (failed != "\n") ::_exit(::write(2, failed.data(), failed.size()) < 0 ? 126 : 127);
+      if (const std::string failed = prepare ? prepare() : ""; !failed.empty()) {
+        const std::string line = failed + "\n";
+        [[maybe_unused]] const ssize_t written = ::write(2, line.data(), line.size());
+        ::_exit(127);
       }
       ::execve(args[0], args.data(), envp.data());
       ::_exit(127);
