@@ -50,8 +50,9 @@ inline std::string ReadFileText(const std::filesystem::path& path) {
 class ChildProcess {
  public:
   // Runs in the child before the program starts, such as entering a
-  // namespace; false ends the child with exit code 127.
-  using Preparation = std::function<bool()>;
+  // namespace: nothing when done, else why it failed, which goes to the
+  // log before the child ends with exit code 127.
+  using Preparation = std::function<std::string()>;
 
   ChildProcess(const std::vector<std::string>& argv, const std::filesystem::path& log,
                const Environment& env = {}, const Preparation& prepare = {})
@@ -82,7 +83,11 @@ class ChildProcess {
       ::dup2(null_fd, 0);
       ::dup2(log_fd, 1);
       ::dup2(log_fd, 2);
-      if (prepare && !prepare()) ::_exit(127);
+      if (const std::string failed = prepare ? prepare() : ""; !failed.empty()) {
+        const std::string line = failed + "\n";
+        [[maybe_unused]] const ssize_t written = ::write(2, line.data(), line.size());
+        ::_exit(127);
+      }
       ::execve(args[0], args.data(), envp.data());
       ::_exit(127);
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -46,6 +47,15 @@ std::vector<std::string> Sheets(const std::string& printout) {
   return sheets;
 }
 
+// How many mounts the test's own view has on each folder that the
+// server's view mounts on (on its root folder in a chroot).
+std::map<std::string, int> MountsOnTheServersFolders() {
+  std::map<std::string, int> mounts = {{"/", 0}, {"/etc/cups", 0}, {"/run/dbus", 0}};
+  for (const auto& mount_point : kit_test::MountPoints(ReadFileText("/proc/self/mountinfo")))
+    if (const auto at = mounts.find(mount_point); at != mounts.end()) ++at->second;
+  return mounts;
+}
+
 class CUPSPrinting : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -58,6 +68,7 @@ class CUPSPrinting : public ::testing::Test {
         << "cups-pdf is not installed; scripts/setup.sh installs it";
     const auto laid = kit_test::LayOutClassroom(room());
     ASSERT_EQ(laid.exit_code, 0) << laid.err;
+    mounts_before_ = MountsOnTheServersFolders();
     server_.emplace(work_.path());
     ASSERT_TRUE(server_->Listening()) << server_->Log();
     const auto added = server_->AddPdfQueue(kQueue);
@@ -84,6 +95,7 @@ class CUPSPrinting : public ::testing::Test {
   }
 
   kit_test::ScratchDir work_, room_;
+  std::map<std::string, int> mounts_before_;
   std::optional<kit_test::CupsServer> server_;
 };
 
@@ -117,6 +129,10 @@ TEST_F(CUPSPrinting, AQueueThatDoesNotExistStopsTheConsoleWithTheSpoolersWords) 
   EXPECT_NE(ran.err.find("lp: "), std::string::npos) << ran.err;
   EXPECT_NE(ran.err.find("does not exist"), std::string::npos) << ran.err;
   EXPECT_TRUE(server_->Pdfs().empty());
+}
+
+TEST_F(CUPSPrinting, TheServersMountsStayOutOfTheTestsView) {
+  EXPECT_EQ(MountsOnTheServersFolders(), mounts_before_);
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ inline std::string CupsCannotRunHere() {
   if (::geteuid() != 0)
     return "needs root: the cups-pdf backend runs only as root, and the server's own /etc/cups "
            "needs a mount namespace that root makes";
-  const std::string refused = RefusedInAChild([] { return EnterOwnMounts() && EnterOwnNetwork(); });
+  const std::string refused = RefusedInAChild([] {
+    return InTurn({EnterOwnMounts, EnterOwnNetwork});
+  });
   if (!refused.empty())
-    return "cannot make mount and network namespaces of the server's own (in a chroot the root "
-           "folder is no mount point): " +
-           refused;
+    return "cannot make mount and network namespaces of the server's own: " + refused;
   return "";
 }
 
@@ -55,14 +55,16 @@ class CupsServer {
     fs::permissions(work / "socket", fs::perms::owner_all);
     WriteConfiguration();
     const fs::path etc = work / "etc", empty = work / "empty";
-    cupsd_.emplace(std::vector<std::string>{FindProgram("cupsd").string(), "-f", "-c",
-                                            (etc / "cupsd.conf").string(), "-s",
-                                            (etc / "cups-files.conf").string()},
-                   work / "log" / "cupsd.out", Environment{}, [etc, empty] {
-                     return EnterOwnMounts() && MountInPlaceOf(etc, "/etc/cups") &&
-                            (!fs::exists("/run/dbus") || MountInPlaceOf(empty, "/run/dbus")) &&
-                            EnterOwnNetwork();
-                   });
+    cupsd_.emplace(
+        std::vector<std::string>{FindProgram("cupsd").string(), "-f", "-c",
+                                 (etc / "cupsd.conf").string(), "-s",
+                                 (etc / "cups-files.conf").string()},
+        work / "log" / "cupsd.out", Environment{}, [etc, empty] {
+          return InTurn(
+              {EnterOwnMounts, [&] { return MountInPlaceOf(etc, "/etc/cups"); },
+               [&] { return fs::exists("/run/dbus") ? MountInPlaceOf(empty, "/run/dbus") : ""; },
+               EnterOwnNetwork});
+        });
   }
   CupsServer(const CupsServer&) = delete;
   CupsServer& operator=(const CupsServer&) = delete;

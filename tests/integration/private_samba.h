@@ -142,7 +142,7 @@ class SmbMount {
             FindProgram("smbnetfs").string(), mountpoint.string(), "-f", "-o",
             "config=" + h + "/.smb/smbnetfs.conf,use_libsecret=false,direct_io"},
         work / "log" / "smbnetfs.out", Environment{{"HOME", h}},
-        [network] { return ::setns(network, CLONE_NEWNET) == 0; });
+        [network] { return JoinNetwork(network); });
   }
   ~SmbMount() {
     smbnetfs_.reset();
