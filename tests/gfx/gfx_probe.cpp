@@ -15,6 +15,11 @@
 //   handover   reads a line on the text screen, shows it in graphics until
 //              a key, and writes it on the text screen again
 //   hooks      the scene with an exit hook that reports "exit hooks ran"
+//   killed     the hooks' scene, killed (SIGTERM) by a child of its own
+//              0.2 s after it starts waiting for keys
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -196,8 +201,13 @@ int main(int argc, char** argv) {
   if (command == "saver") saver();
   if (command == "sound") sound();
   if (command == "handover") handover();
-  if (command == "hooks") {
+  if (command == "hooks" || command == "killed") {
     rtl::AddExitHook([] { report("exit hooks ran"); });
+    if (command == "killed" && ::fork() == 0) {
+      ::usleep(200000);
+      ::kill(::getppid(), SIGTERM);
+      ::_exit(0);
+    }
     scene();
   }
   return 0;

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -89,6 +90,15 @@ TEST_F(Headless, TheClockIsVirtualUnlessTheRealOneIsAskedFor) {
   const auto after = real.out.find("after ");
   ASSERT_NE(after, std::string::npos) << real.out;
   EXPECT_GE(std::stoll(real.out.substr(after + 6)), 300) << real.out;
+}
+
+// On the real clock a script's long wait is a sleep; a kill ends it and
+// the program at once, as a runtime error does.
+TEST_F(Headless, AKillEndsALongWaitOnTheRealClock) {
+  const Ran ran = kit_test::RunHeadless(PROBE, {"killed"}, "wait 60 Esc", dir(), "EGA",
+                                        {{"TIVA_CLOCK", "real"}});
+  EXPECT_EQ(ran.exit_code, 128 + SIGTERM) << ran.err;
+  EXPECT_NE(ran.out.find("exit hooks ran"), std::string::npos) << ran.out;
 }
 
 TEST_F(Headless, TheSaverRunsOnPageOneAndPageZeroComesBack) {

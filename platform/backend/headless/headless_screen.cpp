@@ -1,15 +1,18 @@
 #include "backend/headless/headless_screen.h"
 
+#include <time.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
 
 #include "backend/png/png_file.h"
 #include "core/runtime_error.h"
+#include "core/stop_signals.h"
 #include "core/strings.h"
 #include "dos/clock.h"
 #include "dos/environment.h"
@@ -33,6 +36,13 @@ std::string host_setting(const char* name) {
   return value ? value : "";
 }
 
+// Asleep for `ms` on the real clock; a stop signal (Ctrl-C, a kill) ends
+// the sleep and the program at once, however long the script's wait.
+void sleep_on_real_clock(std::int64_t ms) {
+  timespec left{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000};
+  while (::nanosleep(&left, &left) != 0 && errno == EINTR) rtl::StopIfSignalled();
+}
+
 // Time passing on the headless screen's clock: at once on the virtual
 // clock, asleep on the real one.
 void pass_time(std::int64_t ms) {
@@ -40,7 +50,7 @@ void pass_time(std::int64_t ms) {
   if (dos::ClockIsVirtual())
     dos::AdvanceVirtualClock(ms);
   else
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    sleep_on_real_clock(ms);
 }
 
 std::string read_script() {
