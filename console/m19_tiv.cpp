@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "console/console.h"
@@ -124,6 +125,15 @@ void DrawPanelAndHeader() {
   state.Num_Reg = 0;
 }
 
+// A computer as its cell shows it: the cell's blank, then the text
+// between its blanks, as much of it as the two places hold. The group
+// file may hold blanks around the digits (" 05 ", "  05") or a text that
+// is no number, to be mended here; either would otherwise run out of the
+// cell and stay on the panel when the rows scroll.
+std::string ShownComputer(std::string_view text) {
+  return std::string(" ").append(ComputerWithoutBlanks(text).substr(0, kEntryChars));
+}
+
 // The students first .. first + shown − 1 on the panel: the name, then the
 // level and the computer in black cells. Names are drawn like the panels'
 // own texts, white on the two-colour screens' black face. Leaves the fill
@@ -142,7 +152,7 @@ void DrawRows(std::span<const Scool_Ch> students, int first, const TableRows& ro
     graph::Bar(X - 7, Y, X + 18, Y + kCellLines - 1);
     graph::OutTextXY(X, Y + 5, rtl::Copy(rtl::Str(student.Sloj), 1, 2));
     graph::Bar(X + 40, Y, X + 65, Y + kCellLines - 1);
-    graph::OutTextXY(X + 40, Y + 5, student.PC_Scooler);
+    graph::OutTextXY(X + 40, Y + 5, ShownComputer(student.PC_Scooler));
   }
   state.Num_Reg = 0;
 }

@@ -174,6 +174,29 @@ TEST_P(StudentTable, TheRowOfTheCursorIsAlwaysShown) {
   EXPECT_EQ(level(19), 9);
 }
 
+// A computer written with blanks around its digits, or one that is no
+// number, shows in its cell where a typed number stands, and nothing of
+// it stays on the panel when the rows scroll away and back.
+TEST_P(StudentTable, AComputerWithBlanksAroundItsDigitsKeepsToItsCell) {
+  std::string group = Line("Антонов"_cp, " 1   05 ");
+  for (int row = 2; row <= 20; ++row) group += Line("Ученик"_cp, " 2 не номер"_cp);
+  put("a1.dif", group);
+  // The first run leaves the work area's fill as the console keeps it.
+  for (int left = 0; left < 2; ++left) {
+    type("\x1b");
+    run();
+  }
+  const auto drawn = Snapshot();
+  const int X = state.CoordInCaseX, Y = state.CoordInCaseY;
+  EXPECT_TRUE(ShowsWholeText("05", white(), graph::Black, X + 49, Y - 2, X + 49, Y + 2));
+  press(key::kDown, 19);
+  press(key::kUp, 19);
+  type("\x1b");
+  run();
+  EXPECT_TRUE(Snapshot() == drawn);
+  EXPECT_EQ(get("a1.dif"), group) << "the file keeps the text as it was";
+}
+
 TEST_P(StudentTable, EnterWritesTheGroupFileThenSends) {
   type("1\r");
   run();

@@ -50,14 +50,19 @@ bool ReadStudentLine(std::string_view line, Scool_Ch& student) {
 
 StudentComputer ComputerOfStudent(std::string_view text) {
   if (text.empty() || text == "   ") return {StudentComputer::Kind::kNone, 0};
-  const std::size_t start = text.find_first_not_of(kSeparators);
-  const std::size_t end = text.find_last_not_of(kSeparators);
+  const std::string_view number = ComputerWithoutBlanks(text);
   StudentComputer computer{StudentComputer::Kind::kBad, 0};
-  if (start == std::string_view::npos) return computer;
+  if (number.empty()) return computer;
   int code = 0;
-  rtl::Val(text.substr(start, end + 1 - start), computer.number, code);
+  rtl::Val(number, computer.number, code);
   if (code == 0) computer.kind = StudentComputer::Kind::kNumber;
   return computer;
+}
+
+std::string_view ComputerWithoutBlanks(std::string_view text) {
+  const std::size_t start = text.find_first_not_of(kSeparators);
+  if (start == std::string_view::npos) return {};
+  return text.substr(start, text.find_last_not_of(kSeparators) + 1 - start);
 }
 
 GroupFile ReadGroupFile(std::string_view name) {

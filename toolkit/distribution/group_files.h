@@ -63,6 +63,9 @@ struct StudentComputer {
 };
 StudentComputer ComputerOfStudent(std::string_view text);
 
+// A student's computer text without the blanks around it.
+std::string_view ComputerWithoutBlanks(std::string_view text);
+
 // Writes the students as the group file `name`, replacing the old file
 // only when the new one is complete. Returns 0 or the DOS error code.
 int WriteGroupFile(std::string_view name, std::span<const Scool_Ch> students);
