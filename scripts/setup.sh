@@ -13,6 +13,9 @@ KIT_BUILD="$KIT_ROOT/build"
 KIT_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libpng-dev zlib1g-dev libx11-dev console-setup-linux xvfb xdotool xauth
   fp-compiler tmux)
+# The sanitized build and the fuzz harnesses (kit_build_sanitized): clang
+# with its sanitizer and fuzzer libraries, and the symbolizer of its reports.
+KIT_PACKAGES+=(clang-16 libclang-rt-16-dev llvm-16)
 
 kit_missing_packages() {
   local missing=()
@@ -44,6 +47,15 @@ kit_install_packages() {
 kit_build() {
   cmake -S "$KIT_ROOT" -B "$KIT_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$KIT_BUILD" -j "$(nproc)"
+}
+
+# The same kit built by clang with AddressSanitizer and UndefinedBehavior-
+# Sanitizer, with the fuzz harnesses, into build-sanitize/ (./test runs it).
+KIT_SANITIZE_BUILD="$KIT_ROOT/build-sanitize"
+kit_build_sanitized() {
+  cmake -S "$KIT_ROOT" -B "$KIT_SANITIZE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++-16 -DKIT_SANITIZE=ON >/dev/null
+  cmake --build "$KIT_SANITIZE_BUILD" -j "$(nproc)"
 }
 
 kit_install_packages
