@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,18 +14,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Made at the first input and removed when the fuzzer ends normally.
-const fs::path& ScratchRoot() {
-  static const fs::path root = [] {
+// The scratch directories' parent, made at the first input and removed
+// with everything in it when the fuzzer ends normally.
+class ScratchRoot {
+ public:
+  ScratchRoot() {
     std::string name = (fs::temp_directory_path() / "kit-fuzz-XXXXXX").string();
     if (::mkdtemp(name.data()) == nullptr) std::abort();
-    std::atexit([] {
-      std::error_code ignored;
-      fs::remove_all(ScratchRoot(), ignored);
-    });
-    return fs::path(name);
-  }();
-  return root;
+    path_ = name;
+  }
+  ~ScratchRoot() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  ScratchRoot(const ScratchRoot&) = delete;
+  ScratchRoot& operator=(const ScratchRoot&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+const fs::path& ScratchRootPath() {
+  static const ScratchRoot root;
+  return root.path();
 }
 
 // Programs that read keys must never meet the terminal the fuzzer was
@@ -65,7 +76,7 @@ std::vector<std::string_view> Parts(std::string_view input, std::size_t count) {
 ScratchDirectory::ScratchDirectory() {
   DetachStandardInput();
   started_in_ = ::open(".", O_RDONLY | O_DIRECTORY);
-  const fs::path& root = ScratchRoot();
+  const fs::path& root = ScratchRootPath();
   for (const auto& entry : fs::directory_iterator(root)) fs::remove_all(entry.path());
   fs::current_path(root);
 }
