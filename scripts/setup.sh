@@ -21,6 +21,9 @@ KIT_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
   fp-compiler tmux dpkg-dev file
   samba smbnetfs fuse3 cups-daemon cups-client cups-filters printer-driver-cups-pdf
   fonts-urw-base35 poppler-utils)
+# The sanitized build and the fuzz harnesses (kit_build_sanitized): clang
+# with its sanitizer and fuzzer libraries, and the symbolizer of its reports.
+KIT_PACKAGES+=(clang-16 libclang-rt-16-dev llvm-16)
 
 # Runs a command, the package installation, with Debian's policy layer
 # refusing to start services: the Samba and CUPS packages would start the
@@ -73,6 +76,15 @@ kit_install_packages() {
 kit_build() {
   cmake -S "$KIT_ROOT" -B "$KIT_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$KIT_BUILD" -j "$(nproc)" >&2
+}
+
+# The same kit built by clang with AddressSanitizer and UndefinedBehavior-
+# Sanitizer, with the fuzz harnesses, into build-sanitize/ (./test runs it).
+KIT_SANITIZE_BUILD="$KIT_ROOT/build-sanitize"
+kit_build_sanitized() {
+  cmake -S "$KIT_ROOT" -B "$KIT_SANITIZE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++-16 -DKIT_SANITIZE=ON >/dev/null
+  cmake --build "$KIT_SANITIZE_BUILD" -j "$(nproc)" >&2
 }
 
 kit_install_packages "${KIT_PACKAGES[@]}"

@@ -53,11 +53,20 @@ long long ValRange(std::string_view text, long long lo, long long hi, int& code)
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const std::size_t first_digit = i;
-  long long magnitude = 0;
+  // The magnitude is unsigned, so that it holds that of the smallest value.
+  constexpr unsigned long long kMaxMagnitude =
+      static_cast<unsigned long long>(std::numeric_limits<long long>::max()) + 1;
+  unsigned long long magnitude = 0;
+  long long value = 0;
   for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    magnitude = magnitude * 10 + (text[i] - '0');
-    const long long value = negative ? -magnitude : magnitude;
-    if (value < lo || value > hi || magnitude > std::numeric_limits<long long>::max() / 10) {
+    const unsigned digit = static_cast<unsigned>(text[i] - '0');
+    const bool fits = magnitude <= (kMaxMagnitude - digit) / 10 &&
+                      (negative || magnitude * 10 + digit < kMaxMagnitude);
+    if (fits) {
+      magnitude = magnitude * 10 + digit;
+      value = negative ? static_cast<long long>(0 - magnitude) : static_cast<long long>(magnitude);
+    }
+    if (!fits || value < lo || value > hi) {
       code = static_cast<int>(i) + 1;
       return 0;
     }
@@ -67,7 +76,7 @@ long long ValRange(std::string_view text, long long lo, long long hi, int& code)
     return 0;
   }
   code = 0;
-  return negative ? -magnitude : magnitude;
+  return value;
 }
 
 }  // namespace rtl

@@ -7,8 +7,6 @@
 #include <vector>
 
 #include "core/checked.h"
-#include "dos/binary_file.h"
-#include "dos/io_error.h"
 #include "dos/random.h"
 #include "quiz_file.h"
 #include "quiz_key.h"
@@ -19,30 +17,6 @@
 namespace {
 
 using quiz::kSlots;
-
-quiz::TestFile LoadTestFile() {
-  dos::BinaryFile file(quiz::kTestFileName);
-  file.reset();
-  quiz::TestFile test;
-  file.block_read(&test.count, 1);
-  file.block_read(&test.key_mode, 1);
-  std::vector<unsigned char> records(quiz::kRecordsBytes);
-  file.block_read(records.data(), records.size());
-  file.close();
-
-  // A count of 0 leaves no score to divide, a count above 25 would read
-  // past the record slots, and an unknown key mode has no formula.
-  if (test.count < 1 || test.count > kSlots)
-    dos::IoError(201, quiz::kTestFileName,
-                 std::to_string(test.count) + " questions in use, 1 to 25 expected");
-  if (test.key_mode >= quiz::kKeyModes)
-    dos::IoError(201, quiz::kTestFileName,
-                 "key mode " + std::to_string(test.key_mode) + ", 0 to 2 expected");
-  for (int s = 0; s < kSlots; ++s)
-    test.slots[s] = quiz::DecodeQuestion(
-        std::span(records).subspan(s * quiz::kRecordBytes).first<quiz::kRecordBytes>());
-  return test;
-}
 
 // The slot asked at each turn. The draws lie in 1..n-1, so slot n is always
 // asked last.
@@ -98,7 +72,7 @@ void WaitForKey(char wanted) {
 int main() {
   const quiz::Secrets secrets = quiz::ReadSecrets();
   crt::ClrScr();
-  const quiz::TestFile test = LoadTestFile();
+  const quiz::TestFile test = quiz::LoadTestFile();
   const int n = test.count;
 
   dos::Randomize();

@@ -1,6 +1,12 @@
 #include "quiz_file.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
+
+#include "dos/binary_file.h"
+#include "dos/io_error.h"
+#include "quiz_key.h"
 
 namespace quiz {
 namespace {
@@ -47,6 +53,30 @@ std::array<unsigned char, kFileBytes> EncodeTestFile(const TestFile& test) {
     EncodeQuestion(test.slots[s],
                    std::span(bytes).subspan(2 + s * kRecordBytes).first<kRecordBytes>());
   return bytes;
+}
+
+TestFile LoadTestFile() {
+  dos::BinaryFile file(kTestFileName);
+  file.reset();
+  TestFile test;
+  file.block_read(&test.count, 1);
+  file.block_read(&test.key_mode, 1);
+  std::vector<unsigned char> records(kRecordsBytes);
+  file.block_read(records.data(), records.size());
+  file.close();
+
+  // A count of 0 leaves no score to divide, a count above 25 would read
+  // past the record slots, and an unknown key mode has no formula.
+  if (test.count < 1 || test.count > kSlots)
+    dos::IoError(201, kTestFileName,
+                 std::to_string(test.count) + " questions in use, 1 to 25 expected");
+  if (test.key_mode >= kKeyModes)
+    dos::IoError(201, kTestFileName,
+                 "key mode " + std::to_string(test.key_mode) + ", 0 to 2 expected");
+  for (int s = 0; s < kSlots; ++s)
+    test.slots[s] =
+        DecodeQuestion(std::span(records).subspan(s * kRecordBytes).first<kRecordBytes>());
+  return test;
 }
 
 }  // namespace quiz

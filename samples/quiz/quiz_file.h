@@ -40,4 +40,9 @@ void EncodeQuestion(const Question& question, std::span<unsigned char, kRecordBy
 // The whole file, kFileBytes long.
 std::array<unsigned char, kFileBytes> EncodeTestFile(const TestFile& test);
 
+// Reads kTestFileName from the current directory. A file that is missing,
+// short, or holds a count or key mode the quiz cannot ask stops the program
+// with a runtime error naming the file.
+TestFile LoadTestFile();
+
 }  // namespace quiz

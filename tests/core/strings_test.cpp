@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 
 #include "core/short_string.h"
 
@@ -40,6 +41,24 @@ TEST(Strings, ValOfSixteenBitIntegers) {
   };
   for (const auto& c : cases) {
     std::int16_t v = 99;
+    int code = -1;
+    rtl::Val(c.text, v, code);
+    EXPECT_EQ(v, c.value) << '"' << c.text << '"';
+    EXPECT_EQ(code, c.code) << '"' << c.text << '"';
+  }
+}
+
+TEST(Strings, ValOfSixtyFourBitIntegersUpToTheirLimits) {
+  const ValCase cases[] = {
+      {"9223372036854775807", 9223372036854775807LL, 0},
+      {"-9223372036854775808", std::numeric_limits<long long>::min(), 0},
+      {"999999999999999999", 999999999999999999LL, 0},
+      {"9223372036854775808", 0, 19},
+      {"-9223372036854775809", 0, 20},
+      {"99999999999999999999", 0, 19},
+  };
+  for (const auto& c : cases) {
+    std::int64_t v = 99;
     int code = -1;
     rtl::Val(c.text, v, code);
     EXPECT_EQ(v, c.value) << '"' << c.text << '"';

@@ -83,6 +83,16 @@ TEST_F(TerminalTest, ABusyProgramEndsOnASecondCtrlC) {
   ExpectTerminalRestored();
 }
 
+TEST_F(TerminalTest, LinesTypedBeforeTheProgramStartsAreRead) {
+  // Typed while the shell still waits for `sleep`, on the terminal's own
+  // line rules: each Enter still ends a line for the program.
+  term.line("sleep 1; " + kProbe + " numbers; echo rc=$?");
+  term.line("12");
+  term.line("x");
+  ASSERT_TRUE(term.wait_for("rc=106"));
+  EXPECT_NE(term.screen().find("line 2: \"x\" is not a"), std::string::npos) << term.screen();
+}
+
 TEST_F(TerminalTest, RestoredAfterCtrlC) {
   term.line(kProbe + " keys");
   term.type("a");

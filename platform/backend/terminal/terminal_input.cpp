@@ -1,9 +1,12 @@
 #include "backend/terminal/terminal_input.h"
 
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string>
 
 #include "backend/terminal/terminal_guard.h"
 
@@ -25,6 +28,20 @@ int MsUntil(Clock::time_point t) {
 
 TerminalInput::TerminalInput(int fd) : fd_(fd) {
   terminal_guard::EnterRawMode(fd);
+  read_typed_ahead();
+}
+
+void TerminalInput::read_typed_ahead() {
+  int waiting = 0;
+  if (::ioctl(fd_, FIONREAD, &waiting) != 0 || waiting <= 0) return;
+  std::string typed(static_cast<std::size_t>(waiting), '\0');
+  const ssize_t got = ::read(fd_, typed.data(), typed.size());
+  if (got <= 0) return;
+  typed.resize(static_cast<std::size_t>(got));
+  std::replace(typed.begin(), typed.end(), '\n', '\r');
+  std::vector<Key> keys;
+  decoder_.feed(typed, keys);
+  push(keys);
 }
 
 void TerminalInput::push(const std::vector<Key>& keys) {

@@ -19,6 +19,10 @@ class TerminalInput : public HostInput {
   bool typed_by_person() const override { return true; }
 
  private:
+  // Keys typed before the program took the terminal went through its line
+  // rules, which turned Enter into a line feed: they are read at once, each
+  // line feed as the Enter it was.
+  void read_typed_ahead();
   void read_waiting();
   void push(const std::vector<Key>& keys);
   void release_held();

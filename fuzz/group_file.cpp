@@ -1,0 +1,27 @@
+// The group file of a student group (toolkit/distribution/group_files.h):
+// read, and when it reads, written back and read again to the same
+// students.
+#include <cstdint>
+
+#include "support/fuzz_support.h"
+#include "toolkit/distribution/group_files.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  kit_fuzz::ScratchDirectory scratch;
+  scratch.write("a1.dif", kit_fuzz::Text(data, size));
+  kit_fuzz::EndsProgram([] {
+    const tiva::GroupFile group = tiva::ReadGroupFile("a1.dif");
+    if (group.status != tiva::FileRead::kRead) return;
+    if (tiva::WriteGroupFile("a2.dif", group.students) != 0) return;
+    const tiva::GroupFile again = tiva::ReadGroupFile("a2.dif");
+    if (again.status != tiva::FileRead::kRead || again.students.size() != group.students.size())
+      __builtin_trap();
+    for (std::size_t i = 0; i < group.students.size(); ++i) {
+      const tiva::Scool_Ch &was = group.students[i], &is = again.students[i];
+      if (was.Fio.view() != is.Fio.view() || was.Sloj != is.Sloj ||
+          was.PC_Scooler.view() != is.PC_Scooler.view())
+        __builtin_trap();
+    }
+  });
+  return 0;
+}
