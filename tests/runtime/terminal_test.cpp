@@ -3,7 +3,9 @@
 // again after the program, however the program ends.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "support/temp_dir.h"
 #include "support/tmux_session.h"
@@ -104,7 +106,14 @@ TEST_F(SmallTerminalTest, SaysTheScreenIsCutAndGoesOn) {
   term.line("stty cols 60 rows 20; " + kProbe + " numbers 2>" + notes + "; echo rc=$?");
   term.line("12");
   ASSERT_TRUE(term.wait_for("12"));
-  EXPECT_EQ(get("notes"), note) << "at the start";
+  // The terminal may echo the typed line before the program has started:
+  // its note comes when it draws.
+  std::string first_notes = get("notes");
+  for (int i = 0; i < 500 && !first_notes.ends_with('\n'); ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    first_notes = get("notes");
+  }
+  EXPECT_EQ(first_notes, note) << "at the start";
   term.line("x");
   ASSERT_TRUE(term.wait_for("rc=106"));
   EXPECT_EQ(get("notes").rfind(note + note, 0), 0u) << get("notes");
