@@ -9,8 +9,8 @@
 #   samples/NAME/   each sample program's demo inputs
 # No settings file is written: start.sh maps drive F: for the run. Run
 # again, the set-up keeps what was changed in the classroom (the settings,
-# the kit's files edited since, what was sent), and the samples' demo
-# inputs are put back as the kit has them.
+# the students' tiva_usr.cfg, the kit's files edited since, what was sent),
+# and the samples' demo inputs are put back as the kit has them.
 set -euo pipefail
 KIT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 room="$1"
@@ -24,9 +24,13 @@ computers="$(sed -n 's/^USERKOL=\([0-9]*\)\r\{0,1\}$/\1/p' "$config" | tail -n 1
 
 "$bin/tiva-classroom" teacher "$room" --computers "$computers" --example-group \
   --no-settings >/dev/null
+# A student folder is laid out once: its tiva_usr.cfg is then the teacher's
+# to change, and a set-up run again would put back the computer's PATH.
 for ((n = 0; n < computers; n++)); do
-  "$bin/tiva-classroom" student "$room/students/$(printf 'pc%02d' "$n")" --computer "$n" \
-    --share "$room/CLASS" --no-settings >/dev/null
+  student="$room/students/$(printf 'pc%02d' "$n")"
+  [ -f "$student/tiva_usr.cfg" ] && continue
+  "$bin/tiva-classroom" student "$student" --computer "$n" --share "$room/CLASS" \
+    --no-settings >/dev/null
 done
 
 mkdir -p "$room/samples"

@@ -140,9 +140,10 @@ TEST_F(DemoClassroom, HasEverySamplesDemoInputs) {
   EXPECT_TRUE(fs::is_directory(room_ / "samples/knight_route"));
 }
 
-// A second ./run: the group, the settings and the topics the teacher
-// edited stay, and so does what was sent and what a sample wrote; a kit
-// file removed comes back, and the samples' demo inputs are the kit's again.
+// A second ./run: the group, the settings, a student's settings and the
+// topics the teacher edited stay, and so does what was sent and what a
+// sample wrote; a kit file removed comes back, and the samples' demo inputs
+// are the kit's again.
 TEST(DemoClassroomAgain, KeepsWhatWasChangedAndSent) {
   kit_test::ScratchDir scratch;
   const fs::path room = scratch.path() / "classroom";
@@ -153,6 +154,7 @@ TEST(DemoClassroomAgain, KeepsWhatWasChangedAndSent) {
   Write(room / "tema.lst", Dos("Моя тема\n"));
   Write(room / "CLASS/PC01/v0.dan", "sent\r\n");
   Write(room / "students/pc01/v0.dan", "fetched\r\n");
+  Write(room / "students/pc01/tiva_usr.cfg", "PATH=F:\\PC05\r\n");
   Write(room / "samples/fleet_count/pole.txt", "changed");
   Write(room / "samples/factorial_power/avtor.out", "written");
   fs::remove(room / "tiva.hlp");
@@ -164,6 +166,7 @@ TEST(DemoClassroomAgain, KeepsWhatWasChangedAndSent) {
   EXPECT_EQ(Read(room / "tema.lst"), Dos("Моя тема\n"));
   EXPECT_EQ(Read(room / "CLASS/PC01/v0.dan"), "sent\r\n");
   EXPECT_EQ(Read(room / "students/pc01/v0.dan"), "fetched\r\n");
+  EXPECT_EQ(Read(room / "students/pc01/tiva_usr.cfg"), "PATH=F:\\PC05\r\n");
   EXPECT_EQ(Read(room / "samples/factorial_power/avtor.out"), "written");
   EXPECT_EQ(Read(room / "tiva.hlp"), help);
   EXPECT_EQ(Read(room / "samples/fleet_count/pole.txt"),

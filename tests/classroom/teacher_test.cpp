@@ -51,6 +51,20 @@ TEST(Teacher, LaysOutTheClassroomAndSaysHowToShareIt) {
       << ran.out;
 }
 
+// A folder's blanks, quotes, backslashes and "#" reach /etc/exports
+// written so that they stay part of its name.
+TEST(Teacher, TheExportLineNamesAFolderOfAnyName) {
+  kit_test::ScratchDir home;
+  const std::string name = "Room \"5\" #2\\b\tc";
+  const auto ran = RunClassroom({"teacher", name, "--computers", "1"}, home.path());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  const std::string share =
+      (home.path() / "Room\\040\\0425\\042\\040\\0432\\134b\\011c/CLASS").string();
+  EXPECT_NE(ran.out.find("\n" + share + " *(ro,sync,no_subtree_check,root_squash)\n"),
+            std::string::npos)
+      << ran.out;
+}
+
 // The kit's own tiva.cfg is the demo classroom's, which the console tests
 // read too; --no-settings leaves the machine's settings alone.
 TEST(Teacher, StartsFromTheKitsSettings) {

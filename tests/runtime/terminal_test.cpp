@@ -116,12 +116,14 @@ TEST_F(SmallTerminalTest, SaysTheScreenIsCutAndGoesOn) {
   term.line("stty cols 60 rows 20; " + kProbe + " numbers 2>" + notes + "; echo rc=$?");
   term.line("12");
   ASSERT_TRUE(term.wait_for("12"));
-  // The typed line may show before the program starts, as the terminal's
-  // own echo: the note is looked for until the program has written it.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (get("notes").empty() && std::chrono::steady_clock::now() < deadline)
+  // The terminal may echo the typed line before the program has started:
+  // its note comes when it draws.
+  std::string first_notes = get("notes");
+  for (int i = 0; i < 500 && !first_notes.ends_with('\n'); ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  EXPECT_EQ(get("notes"), note) << "at the start";
+    first_notes = get("notes");
+  }
+  EXPECT_EQ(first_notes, note) << "at the start";
   term.line("x");
   ASSERT_TRUE(term.wait_for("rc=106"));
   EXPECT_EQ(get("notes").rfind(note + note, 0), 0u) << get("notes");

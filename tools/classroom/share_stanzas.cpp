@@ -1,5 +1,7 @@
 #include "share_stanzas.h"
 
+#include <cstdio>
+
 namespace classroom {
 
 std::string SambaStanza(const std::string& share_name, const std::filesystem::path& folder,
@@ -18,11 +20,20 @@ std::string SambaStanza(const std::string& share_name, const std::filesystem::pa
 
 std::string NfsExport(const std::filesystem::path& folder,
                       const std::optional<std::string>& clients) {
-  // exports(5) takes a folder with blanks in double quotes.
-  const std::string path = folder.string();
-  const bool quoted = path.find_first_of(" \t") != std::string::npos;
-  return (quoted ? "\"" + path + "\"" : path) + " " + clients.value_or("*") +
-         "(ro,sync,no_subtree_check,root_squash)\n";
+  // exports(5) takes blanks, quotes, backslashes, "#" and control
+  // characters of a folder's name written as a backslash and three octal
+  // digits; written as they are, they would end the name or change it.
+  std::string path;
+  for (const unsigned char c : folder.string()) {
+    if (c <= ' ' || c == '"' || c == '\\' || c == '#' || c == 0x7F) {
+      char code[5];
+      std::snprintf(code, sizeof code, "\\%03o", c);
+      path += code;
+    } else {
+      path += static_cast<char>(c);
+    }
+  }
+  return path + " " + clients.value_or("*") + "(ro,sync,no_subtree_check,root_squash)\n";
 }
 
 }  // namespace classroom
