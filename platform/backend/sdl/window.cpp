@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "backend/sdl/sdl_keys.h"
+#include "backend/sdl/x11_errors.h"
 #include "core/runtime_error.h"
 #include "core/stop_signals.h"
 #include "dos/clock.h"
@@ -63,6 +64,10 @@ std::unique_ptr<Window> Window::Open(gfx::Screen& screen) {
   // Closing the window is a request to the program (crt::RequestClose),
   // not a quit.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+  // Before SDL's start: SDL chains its own X11 handler to this one and puts
+  // this one back when it closes its connections, which is when a late
+  // error about the closed window arrives.
+  ForgiveEventsSentToGoneWindows();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
   // The picture is made in memory and shown as the window's own image,
   // which X11 hands to the server in shared memory. SDL would otherwise
