@@ -1,7 +1,9 @@
 #include "toolkit/design_space.h"
 
+#include <algorithm>
 #include <cstdlib>
 
+#include "gfx/font.h"
 #include "gfx/graph.h"
 #include "toolkit/panel.h"
 #include "toolkit/rendering.h"
@@ -34,6 +36,10 @@ int ScaleY(int design_y) {
 
 int ScaleFixedY(int pixels) {
   return graph::GetMaxY() + 1 < kDesignHeight ? ScaleY(pixels) : pixels;
+}
+
+int LineBelowY(int design_y, int line_above_y) {
+  return std::max(ScaleY(design_y), line_above_y + gfx::kGlyphHeight + 1);
 }
 
 int ScreenCentreX() {

@@ -21,6 +21,12 @@ int ScaleToScreen(int value, int screen, int design);
 // 350 lines or more.
 int ScaleFixedY(int pixels);
 
+// Where a text line of design y stands when the line above it stands at
+// line_above_y: at ScaleY(design_y), but never closer to that line than
+// the font's height and one blank line, which design steps of 12 would be
+// on a screen of fewer than 350 lines.
+int LineBelowY(int design_y, int line_above_y);
+
 // The horizontal centre of the screen, (GetMaxX + 1) / 2, where the boxes
 // centre their lines.
 int ScreenCentreX();
