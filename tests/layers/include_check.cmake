@@ -14,7 +14,11 @@ foreach(row IN LISTS rows)
   file(WRITE ${probe} "#include \"${header}\"\n")
   execute_process(COMMAND ${COMPILER} -std=c++20 -fsyntax-only ${fields} ${probe}
     RESULT_VARIABLE result ERROR_VARIABLE errors)
+  # The compiler's words for a header it cannot find: g++'s, then clang's.
   string(FIND "${errors}" "${header}: No such file or directory" missing)
+  if(missing EQUAL -1)
+    string(FIND "${errors}" "'${header}' file not found" missing)
+  endif()
   if(expect STREQUAL "found" AND NOT result EQUAL 0)
     message(SEND_ERROR "${target} should see ${header}:\n${errors}")
     math(EXPR wrong "${wrong} + 1")
