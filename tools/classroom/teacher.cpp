@@ -210,7 +210,9 @@ int RunTeacher(const Args& args) {
   const auto settings = CheckedSettingsFiles(place);
 
   // Everything is checked: from here on the classroom is laid out.
-  Report report("Classroom " + room.string() + " for " + std::to_string(computers) + " computers:");
+  const std::string counted =
+      std::to_string(computers) + (computers == 1 ? " computer" : " computers");
+  Report report("Classroom " + room.string() + " for " + counted + ":");
   fs::create_directories(room, ec);
   if (ec) throw Failure(room.string() + " cannot be made: " + ec.message());
   if (!config_exists) {
@@ -250,7 +252,7 @@ int RunTeacher(const Args& args) {
   }
   report.AddRuns(done);
   for (const std::string& name : FoldersBeyond(folders, path->prefix, computers))
-    report.Add("kept, beyond the " + std::to_string(computers) + " computers", where + name);
+    report.Add("kept, beyond the " + counted, where + name);
 
   if (!settings) {
     report.Add("no settings written; the programs need",
