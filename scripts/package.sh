@@ -3,7 +3,6 @@
 # with lintian, which must find no error. Prints the package's path.
 set -euo pipefail
 source "$(dirname "$0")/setup.sh"
-kit_install_packages lintian
 cd "$KIT_BUILD"
 rm -f package/*.deb
 cpack -G DEB >&2
