@@ -39,7 +39,9 @@ include(GoogleTest)
 
 # kit_test(NAME SOURCES... LIBS...): a GoogleTest executable registered
 # with CTest, test by test. Tests run with the bin folder known as
-# KIT_BIN_DIR so that they can start the real programs.
+# KIT_BIN_DIR so that they can start the real programs, and with an empty
+# configuration folder of their own, so that the drive letters a user has
+# set up for the kit (~/.config/classroom-kit) do not reach them.
 function(kit_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -49,6 +51,9 @@ function(kit_test name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     KIT_BIN_DIR="${KIT_BIN_DIR}" KIT_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(config_home ${CMAKE_BINARY_DIR}/tests/config-home)
+  file(MAKE_DIRECTORY ${config_home})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "KIT_BIN_DIR=${KIT_BIN_DIR}")
+    PROPERTIES ENVIRONMENT "KIT_BIN_DIR=${KIT_BIN_DIR}"
+               ENVIRONMENT_MODIFICATION "XDG_CONFIG_HOME=set:${config_home}")
 endfunction()
