@@ -77,7 +77,10 @@ TEST_F(Installed, HoldsTheProgramsWithManualPagesDesktopEntriesAndDocuments) {
   // The documents the manual pages name.
   EXPECT_TRUE(fs::exists(kit_ / "share/doc/classroom-kit/bank-source.md"));
   EXPECT_TRUE(fs::exists(kit_ / "share/doc/classroom-kit/guide/guide.ru.md"));
-  EXPECT_EQ(run("tiva-bank-builder", {}).err.rfind("usage: bank_builder build", 0), 0u);
+  // The tools name themselves as installed, so that their usage gives a
+  // command that is on PATH.
+  EXPECT_EQ(run("tiva-bank-builder", {}).err.rfind("usage: tiva-bank-builder build", 0), 0u);
+  EXPECT_EQ(run("tiva-quiz-writer", {}).err.rfind("usage: tiva-quiz-writer SOURCE", 0), 0u);
 }
 
 // The installation's own data, changed so that nothing but it could have

@@ -1,11 +1,13 @@
 // quiz_writer SOURCE [TEST_FILE]: makes the quiz's test file (by default
 // "Test.tst" in the current directory) from a readable UTF-8 source of
 // questions (see quiz_source.h). Any fault in the source is reported with
-// its file and line, and then no test file is written.
+// its file and line, and then no test file is written. The usage names the
+// tool as it was called: installed, it is tiva-quiz-writer.
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,7 +37,9 @@ std::optional<std::string> ReadWholeFile(const std::string& name) {
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 3) {
-    std::fprintf(stderr, "usage: quiz_writer SOURCE [TEST_FILE]\n");
+    const std::string name =
+        argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "quiz_writer";
+    std::fprintf(stderr, "usage: %s SOURCE [TEST_FILE]\n", name.c_str());
     return 2;
   }
   const std::string source_name = argv[1];
