@@ -17,10 +17,11 @@ room="$1"
 bin="${KIT_BIN_DIR:-$KIT_ROOT/build/bin}"
 data="$bin/../share/classroom-kit"
 
-# The classroom's own number of computers once it has one, else the demo's.
+# The classroom's own number of computers once it has one, else the demo's;
+# the key in either case and blanks around the "=", as the console reads it.
 config="$room/tiva.cfg"
 [ -f "$config" ] || config="$data/classroom/tiva.cfg"
-computers="$(sed -n 's/^USERKOL=\([0-9]*\)\r\{0,1\}$/\1/p' "$config" | tail -n 1)"
+computers="$(sed -n 's/^USERKOL *= *\([0-9]*\)\r\{0,1\}$/\1/Ip' "$config" | tail -n 1)"
 
 "$bin/tiva-classroom" teacher "$room" --computers "$computers" --example-group \
   --no-settings >/dev/null

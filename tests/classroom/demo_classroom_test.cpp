@@ -173,4 +173,21 @@ TEST(DemoClassroomAgain, KeepsWhatWasChangedAndSent) {
             Read(fs::path(KIT_SOURCE_DIR) / "samples/fleet_count/demo/pole.txt"));
 }
 
+// The number of computers as the teacher may write it, which the console
+// reads too: the key in small letters, blanks around the "=".
+TEST(DemoClassroomAgain, TakesTheComputersAsTheConsoleReadsThem) {
+  kit_test::ScratchDir scratch;
+  const fs::path room = scratch.path() / "classroom";
+  ASSERT_EQ(LayOutDemo(room).exit_code, 0);
+  // The demo has computers 00 to 11; each number adds the next.
+  for (const auto& [written, last] : {std::pair{"userkol=13", "12"}, {"UserKol = 14", "13"}}) {
+    Write(room / "tiva.cfg", Dos(std::string(written) + "\nPATH=F:\\CLASS\\PC00\n"));
+    const auto again = LayOutDemo(room);
+    ASSERT_EQ(again.exit_code, 0) << written << "\n" << again.err;
+    EXPECT_TRUE(fs::is_directory(room / "CLASS" / ("PC" + std::string(last)))) << written;
+    EXPECT_TRUE(fs::exists(room / "students" / ("pc" + std::string(last)) / "tiva_usr.cfg"))
+        << written;
+  }
+}
+
 }  // namespace
