@@ -71,6 +71,8 @@ TEST_F(Refusals, WrongCommandLinesChangeNothing) {
       {{"student", "lesson", "--computer", "1", "--share", "room"}, "it holds CLASS: is the share"},
       {{"student", "mine", "--computer", "1", "--share", "room/CLASS"},
        "mine holds other files and no tiva_usr.cfg"},
+      {{"student", "room", "--computer", "1", "--share", "room/CLASS"},
+       "room holds other files and no tiva_usr.cfg"},
       {{"start"}, "start expects one program: tiva, tiva_m or tiva_usr"},
       {{"start", "tiva", "now"}, "start expects one program"},
       {{"start", "/bin/sh"}, "start expects one program"},

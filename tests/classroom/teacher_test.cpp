@@ -142,4 +142,19 @@ TEST_F(TeacherAgain, KeepsWhatTheTeacherChangedAndWhatWasSent) {
   EXPECT_EQ(fewer.out.find("refreshed"), std::string::npos) << fewer.out;
 }
 
+// A classroom whose tiva.cfg was deleted is still the set-up's own: its
+// record of the kit's files says so, and tiva.cfg is laid out again.
+TEST_F(TeacherAgain, LaysOutADeletedTivaCfgAgain) {
+  ASSERT_EQ(teacher("3").exit_code, 0);
+  const std::string config = Read(room() / "tiva.cfg");
+  Write(room() / "CLASS/PC01/v0.dan", "sent\r\n");
+  fs::remove(room() / "tiva.cfg");
+
+  const auto again = teacher("3");
+  ASSERT_EQ(again.exit_code, 0) << again.err;
+  EXPECT_EQ(Read(room() / "tiva.cfg"), config);
+  EXPECT_EQ(Read(room() / "CLASS/PC01/v0.dan"), "sent\r\n");
+  EXPECT_NE(again.out.find("  laid out: tiva.cfg\n"), std::string::npos) << again.out;
+}
+
 }  // namespace

@@ -47,6 +47,11 @@ void WriteWholeFile(const fs::path& file, std::string_view content) {
   if (!failure.empty()) throw Failure(file.string() + ": cannot be written: " + failure);
 }
 
+bool HoldsRecord(const fs::path& folder) {
+  std::error_code ec;
+  return fs::exists(folder / kRecordName, ec);
+}
+
 LaidOutFiles::LaidOutFiles(fs::path folder) : folder_(std::move(folder)) {
   const fs::path record = folder_ / kRecordName;
   std::error_code ec;

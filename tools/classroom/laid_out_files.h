@@ -36,6 +36,9 @@ class LaidOutFiles {
   std::map<std::string, std::string> digests_;  // name -> digest of what the kit wrote
 };
 
+// Whether the folder holds a record: a set-up laid it out before.
+bool HoldsRecord(const std::filesystem::path& folder);
+
 // Reads a whole file; a Failure when it cannot be read.
 std::string ReadWholeFile(const std::filesystem::path& file);
 

@@ -6,6 +6,7 @@
 
 #include "dos_text.h"
 #include "failure.h"
+#include "laid_out_files.h"
 
 namespace classroom {
 namespace fs = std::filesystem;
@@ -21,12 +22,14 @@ fs::path FromRoot(const std::string& given, std::string_view what) {
 
 }  // namespace
 
-fs::path SetUpFolder(const std::string& given, std::string_view settings_file) {
+fs::path SetUpFolder(const std::string& given, std::string_view settings_file, bool recorded) {
   const fs::path folder = FromRoot(given, "the folder");
   std::error_code ec;
   if (!fs::exists(folder, ec)) return folder;
   if (!fs::is_directory(folder, ec)) throw BadArguments(folder.string() + " is not a folder");
-  if (fs::exists(folder / settings_file, ec) || fs::is_empty(folder, ec)) return folder;
+  if (fs::exists(folder / settings_file, ec) || (recorded && HoldsRecord(folder)) ||
+      fs::is_empty(folder, ec))
+    return folder;
   throw BadArguments(folder.string() + " holds other files and no " + std::string(settings_file) +
                      ": name a new or empty folder, or one set up before");
 }

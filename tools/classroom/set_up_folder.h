@@ -12,9 +12,12 @@ namespace classroom {
 
 // The folder a person named, from the root. It is new, empty, or one that
 // an earlier set-up laid out, with its `settings_file` (tiva.cfg,
-// tiva_usr.cfg); any other folder is refused, so that a slip of the
+// tiva_usr.cfg) or, when the set-up keeps one there (`recorded`: the
+// teacher's), the record of the kit's files, so that a deleted tiva.cfg is
+// laid out again. Any other folder is refused, so that a slip of the
 // finger never scatters the kit's files among someone's own.
-std::filesystem::path SetUpFolder(const std::string& given, std::string_view settings_file);
+std::filesystem::path SetUpFolder(const std::string& given, std::string_view settings_file,
+                                  bool recorded);
 
 // A folder an option names, which must exist.
 std::filesystem::path ExistingFolder(const std::string& given, std::string_view option);

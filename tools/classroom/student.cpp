@@ -76,7 +76,7 @@ int RunStudent(const Args& args) {
   if (path.size() > kPathLength || path.find(' ') != std::string::npos)
     throw BadArguments("--share: the viewer cannot name " + folder_name +
                        " (blanks, or longer than " + std::to_string(kPathLength) + ")");
-  const fs::path work = SetUpFolder(arguments.folder(), "tiva_usr.cfg");
+  const fs::path work = SetUpFolder(arguments.folder(), "tiva_usr.cfg", false);
 
   std::error_code ec;
   const fs::path config = work / "tiva_usr.cfg";

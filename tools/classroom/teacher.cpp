@@ -178,7 +178,7 @@ int RunTeacher(const Args& args) {
   const SettingsPlace place = SettingsPlaceOf(arguments);
   const std::string share_name = ShareName(arguments);
   const auto clients = Clients(arguments);
-  const fs::path room = SetUpFolder(arguments.folder(), "tiva.cfg");
+  const fs::path room = SetUpFolder(arguments.folder(), "tiva.cfg", true);
   const KitFolders kit = FindKitFolders();
   const std::vector<KitFile> kit_files = KitFiles(kit.data, arguments.has("example-group"));
 
