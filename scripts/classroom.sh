@@ -17,11 +17,14 @@ room="$1"
 bin="${KIT_BIN_DIR:-$KIT_ROOT/build/bin}"
 data="$bin/../share/classroom-kit"
 
-# The classroom's own number of computers once it has one, else the demo's;
-# the key in either case and blanks around the "=", as the console reads it.
-config="$room/tiva.cfg"
-[ -f "$config" ] || config="$data/classroom/tiva.cfg"
-computers="$(sed -n 's/^USERKOL *= *\([0-9]*\)\r\{0,1\}$/\1/Ip' "$config" | tail -n 1)"
+# The number of computers a tiva.cfg names, the key in either case and
+# blanks around the "=", as the console reads it; empty when it names none.
+computers_in() {
+  [ -f "$1" ] && sed -n 's/^USERKOL *= *\([0-9]*\)\r\{0,1\}$/\1/Ip' "$1" | tail -n 1
+}
+# The classroom's own number of computers once it has one, else the demo's.
+computers="$(computers_in "$room/tiva.cfg" || true)"
+[ -n "$computers" ] || computers="$(computers_in "$data/classroom/tiva.cfg")"
 
 "$bin/tiva-classroom" teacher "$room" --computers "$computers" --example-group \
   --no-settings >/dev/null

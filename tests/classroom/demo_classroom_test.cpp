@@ -174,13 +174,15 @@ TEST(DemoClassroomAgain, KeepsWhatWasChangedAndSent) {
 }
 
 // The number of computers as the teacher may write it, which the console
-// reads too: the key in small letters, blanks around the "=".
+// reads too: the key in small letters, blanks around the "="; a tiva.cfg
+// that names none gets the demo's again.
 TEST(DemoClassroomAgain, TakesTheComputersAsTheConsoleReadsThem) {
   kit_test::ScratchDir scratch;
   const fs::path room = scratch.path() / "classroom";
   ASSERT_EQ(LayOutDemo(room).exit_code, 0);
   // The demo has computers 00 to 11; each number adds the next.
-  for (const auto& [written, last] : {std::pair{"userkol=13", "12"}, {"UserKol = 14", "13"}}) {
+  for (const auto& [written, last] :
+       {std::pair{"userkol=13", "12"}, {"UserKol = 14", "13"}, {"REM none", "11"}}) {
     Write(room / "tiva.cfg", Dos(std::string(written) + "\nPATH=F:\\CLASS\\PC00\n"));
     const auto again = LayOutDemo(room);
     ASSERT_EQ(again.exit_code, 0) << written << "\n" << again.err;
