@@ -34,6 +34,21 @@ TEST(Start, SaysHowToSetUpWhatIsNotSetUp) {
             "with tiva-classroom teacher DIR --computers N\n");
 }
 
+// Started from the desktop's menu there is no terminal: the reason shows
+// in a window too, until a key closes it.
+TEST(Start, FromTheMenuSaysInAWindowWhatIsNotSetUp) {
+  kit_test::ScratchDir home;
+  const fs::path shot = home.path() / "reason";
+  const auto ran = RunClassroom(
+      {"start", "--window", "tiva_m"}, home.path(),
+      {{"TIVA_DISPLAY", "headless"}, {"TIVA_KEYS", "shot " + shot.string() + " Enter"}});
+  EXPECT_EQ(ran.exit_code, 1);
+  EXPECT_NE(ran.err.find("no teacher's folder is set up on this computer for tiva_m"),
+            std::string::npos)
+      << ran.err;
+  EXPECT_TRUE(fs::exists(fs::path(shot.string() + ".png"))) << "no window was shown";
+}
+
 TEST(Sample, RunsInAWorkingCopyOfItsDemoInputs) {
   kit_test::ScratchDir home;
   const auto list = RunClassroom({"sample"}, home.path());

@@ -66,7 +66,7 @@ TEST_F(Installed, HoldsTheProgramsWithManualPagesDesktopEntriesAndDocuments) {
   for (const char* program : {"tiva", "tiva_m", "tiva_usr"}) {
     const std::string entry =
         Read(kit_ / "share/applications" / ("classroom-kit-" + std::string(program) + ".desktop"));
-    EXPECT_NE(entry.find("\nExec=tiva-classroom start " + std::string(program) + "\n"),
+    EXPECT_NE(entry.find("\nExec=tiva-classroom start --window " + std::string(program) + "\n"),
               std::string::npos)
         << program;
     EXPECT_NE(entry.find("\nIcon=classroom-kit\n"), std::string::npos) << program;

@@ -2,7 +2,9 @@
 // programs read their files from the folder they start in, so a desktop
 // entry or a person starts them through these. "start" goes to the folder
 // that the set-up wrote into classroom.conf (the teacher's classroom for
-// tiva and tiva_m, the student's working folder for tiva_usr); "sample"
+// tiva and tiva_m, the student's working folder for tiva_usr), and with
+// --window, as the desktop entries start it, says why it cannot in a
+// window as well as on standard error; "sample"
 // to a working copy of the sample's demo inputs in the user's data folder
 // ($XDG_DATA_HOME/classroom-kit/samples/NAME), laid out from the kit's on
 // first use. A demo input that is missing there is copied again; one the
@@ -22,6 +24,7 @@
 #include "failure.h"
 #include "kit_folders.h"
 #include "machine_settings.h"
+#include "window_message.h"
 
 namespace classroom {
 namespace fs = std::filesystem;
@@ -70,17 +73,25 @@ fs::path UserDataFolder() {
 
 }  // namespace
 
-int RunStart(const Args& args) {
-  if (args.size() != 1 || (args[0] != "tiva" && args[0] != "tiva_m" && args[0] != "tiva_usr"))
-    throw BadArguments("start expects one program: tiva, tiva_m or tiva_usr");
-  const std::string key = args[0] == "tiva_usr" ? "student" : "teacher";
-  const auto folder = ClassroomFolder(key);
-  if (!folder)
-    throw Failure(
-        "no " + key + "'s folder is set up on this computer for " + args[0] +
-        "; set it up with tiva-classroom " + key +
-        (key == "teacher" ? " DIR --computers N" : " DIR --computer K --share MOUNTED_DIR"));
-  StartIn(*folder, FindKitFolders().programs / args[0]);
+int RunStart(const Args& given) {
+  Args args = given;
+  const bool window = !args.empty() && args.front() == "--window";
+  if (window) args.erase(args.begin());
+  try {
+    if (args.size() != 1 || (args[0] != "tiva" && args[0] != "tiva_m" && args[0] != "tiva_usr"))
+      throw BadArguments("start expects one program: tiva, tiva_m or tiva_usr");
+    const std::string key = args[0] == "tiva_usr" ? "student" : "teacher";
+    const auto folder = ClassroomFolder(key);
+    if (!folder)
+      throw Failure(
+          "no " + key + "'s folder is set up on this computer for " + args[0] +
+          "; set it up with tiva-classroom " + key +
+          (key == "teacher" ? " DIR --computers N" : " DIR --computer K --share MOUNTED_DIR"));
+    StartIn(*folder, FindKitFolders().programs / args[0]);
+  } catch (const Failure& failure) {
+    if (window) ShowInWindow(std::string("tiva-classroom: ") + failure.what());
+    throw;
+  }
 }
 
 int RunSample(const Args& args) {

@@ -19,7 +19,7 @@ constexpr const char* kUsage =
     "                 [--share-name NAME] [--network CLIENTS] [--system | --no-settings]\n"
     "  tiva-classroom student DIR --computer K --share MOUNTED_DIR [--drive LETTER]\n"
     "                 [--system | --no-settings]\n"
-    "  tiva-classroom start tiva | tiva_m | tiva_usr\n"
+    "  tiva-classroom start [--window] tiva | tiva_m | tiva_usr\n"
     "  tiva-classroom sample [NAME]\n"
     "\n"
     "See tiva-classroom(1) for what each does.\n";
