@@ -10,6 +10,7 @@
 #include "text/console_io.h"
 #include "text/crt.h"
 #include "text/keyboard.h"
+#include "text/text_screen.h"
 #include "toolkit/bolt.h"
 #include "toolkit/design_space.h"
 #include "toolkit/dialogs.h"
@@ -69,8 +70,17 @@ std::string ReadFieldLine() {
   }
 }
 
+// The cursor line under the field's first text cell, where the line is
+// typed: (312, 160) on the 350-line screen, whose cells are 14 lines high.
+// Scaled as a design point it lay on the box's frame of the 200-line
+// screen, where nobody could see it.
+int CursorY() {
+  const int cell_height = (graph::GetMaxY() + 1) / crt::kRows;
+  return kFieldRow * cell_height - 8;
+}
+
 EntryEnd ReadLineInField(const NumberEntry& entry) {
-  PutCursor(ScaleX(312), ScaleY(160), 15);
+  PutCursor(ScaleX(312), CursorY(), 15);
   crt::TextColor(15);
   state.JustIO = true;
   // A refused line is blanked out of the field as the next one starts, or

@@ -1,11 +1,14 @@
 // The computer-number screen and the student table as a person sees them
 // on every adapter, the console run whole over the demo bank: every entry
-// and every row on the screen, the two-colour screens' band lines whole.
+// and every row on the screen, the two-colour screens' band lines whole,
+// the group-number entry's cursor in its field.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/cp866.h"
 #include "support/demo_classroom.h"
@@ -29,6 +32,31 @@ std::string Repeat(const std::string& step, int times) {
   std::string steps;
   for (int i = 0; i < times; ++i) steps += " " + step;
   return steps;
+}
+
+constexpr std::uint32_t kBlack = 0x000000, kWhite = 0xFFFFFF;
+
+// A design coordinate of the 640 × 350 layout on a screen of `screen` pixels.
+int Scaled(int design, int screen, int design_screen) {
+  return (design * screen + design_screen / 2) / design_screen;
+}
+
+// The rows of the number entry's box (design (285, 132)-(365, 187)) that
+// hold a cursor: a white line of nine pixels with black all round it.
+std::vector<int> CursorRowsInTheBox(const kit_test::Image& shot) {
+  std::vector<int> rows;
+  const int x1 = Scaled(285, shot.width, 640), x2 = Scaled(365, shot.width, 640);
+  const int y1 = Scaled(132, shot.height, 350), y2 = Scaled(187, shot.height, 350);
+  for (int y = y1 + 1; y < y2; ++y) {
+    for (int x = x1 + 1; x + 9 < x2; ++x) {
+      bool line = shot.at(x - 1, y) == kBlack && shot.at(x + 9, y) == kBlack;
+      for (int i = 0; i < 9 && line; ++i)
+        line = shot.at(x + i, y) == kWhite && shot.at(x + i, y - 1) == kBlack &&
+               shot.at(x + i, y + 1) == kBlack;
+      if (line) rows.push_back(y);
+    }
+  }
+  return rows;
 }
 
 class ScreenLayout : public kit_test::DemoClassroomRun,
@@ -77,6 +105,22 @@ TEST_P(ScreenLayout, TheComputerNumberScreenShowsAll24Entries) {
   run(std::string(kToDistribution) + " Down Enter wait 1 Enter wait 1" + entries +
       " wait 0.1 shot computer_numbers_24 Esc");
   expect_picture("computer_numbers_24");
+}
+
+// A digit typed into the group-number entry: the cursor stands in the
+// black field right under it, where the line is typed (on the 200-line
+// screen it lay on the box's white frame, where nobody saw it).
+TEST_P(ScreenLayout, TheNumberEntryCursorStandsInTheFieldUnderTheTypedDigit) {
+  run(std::string(kToDistribution) + kToGroupNumber + " \"7\" wait 0.1 shot typed_digit Backspace" +
+      kToTable + " Esc");
+  const kit_test::Image shot = Shot("typed_digit");
+  const std::vector<int> rows = CursorRowsInTheBox(shot);
+  ASSERT_EQ(rows.size(), 1u) << "one cursor line in the box";
+  const int x = Scaled(312, shot.width, 640);
+  int digit_pixels = 0;
+  for (int y = rows[0] - 8; y < rows[0]; ++y)
+    for (int i = 0; i < 9; ++i) digit_pixels += shot.at(x + i, y) == kWhite;
+  EXPECT_GT(digit_pixels, 0) << "the digit stands right above the cursor";
 }
 
 // The group-number entry's hint, in the band as the menus' are.
