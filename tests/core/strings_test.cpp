@@ -33,19 +33,25 @@ struct ValCase {
   int code;
 };
 
+// Val of each case into an Int that held another value before.
+template <class Int, std::size_t N>
+void ExpectVal(const ValCase (&cases)[N]) {
+  for (const auto& c : cases) {
+    Int v = 99;
+    int code = -1;
+    rtl::Val(c.text, v, code);
+    EXPECT_EQ(v, c.value) << '"' << c.text << '"';
+    EXPECT_EQ(code, c.code) << '"' << c.text << '"';
+  }
+}
+
 TEST(Strings, ValOfSixteenBitIntegers) {
   const ValCase cases[] = {
       {"12", 12, 0}, {" 12", 12, 0}, {"12 ", 0, 3},       {"1x", 0, 2},          {"", 0, 1},
       {"-5", -5, 0}, {"+7", 7, 0},   {"32767", 32767, 0}, {"-32768", -32768, 0}, {"32768", 0, 5},
       {"-", 0, 2},   {"   ", 0, 4},
   };
-  for (const auto& c : cases) {
-    std::int16_t v = 99;
-    int code = -1;
-    rtl::Val(c.text, v, code);
-    EXPECT_EQ(v, c.value) << '"' << c.text << '"';
-    EXPECT_EQ(code, c.code) << '"' << c.text << '"';
-  }
+  ExpectVal<std::int16_t>(cases);
 }
 
 TEST(Strings, ValOfSixtyFourBitIntegersUpToTheirLimits) {
@@ -57,13 +63,7 @@ TEST(Strings, ValOfSixtyFourBitIntegersUpToTheirLimits) {
       {"-9223372036854775809", 0, 20},
       {"99999999999999999999", 0, 19},
   };
-  for (const auto& c : cases) {
-    std::int64_t v = 99;
-    int code = -1;
-    rtl::Val(c.text, v, code);
-    EXPECT_EQ(v, c.value) << '"' << c.text << '"';
-    EXPECT_EQ(code, c.code) << '"' << c.text << '"';
-  }
+  ExpectVal<std::int64_t>(cases);
 }
 
 TEST(Strings, NumbersToText) {
