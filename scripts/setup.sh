@@ -13,9 +13,9 @@ KIT_BUILD="$KIT_ROOT/build"
 # with, a virtual X server and key typing for the window tests, the Pascal
 # compiler that checks the problem bank's programs, what the Debian package
 # is made with (its library dependencies found by dpkg-shlibdeps, which
-# asks file) and checked with (lintian), and for the integration tests a Samba server, a FUSE client
-# of SMB shares, CUPS with its PDF printer, the font that printer's PDF is
-# set in, and a PDF text reader.
+# asks file) and checked with (lintian), and for the integration tests a
+# Samba server, a FUSE client of SMB shares, CUPS with its PDF printer, the
+# font that printer's PDF is set in, and a PDF text reader.
 KIT_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libpng-dev zlib1g-dev libx11-dev console-setup-linux xvfb xdotool xauth
   fp-compiler tmux dpkg-dev file lintian
