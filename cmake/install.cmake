@@ -20,7 +20,8 @@ set(KIT_LIBEXEC_DIR ${CMAKE_INSTALL_LIBEXECDIR}/${KIT_PACKAGE})
 set(KIT_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${KIT_PACKAGE})
 set(KIT_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 # A stripped installation (the package's) is stripped as Debian strips.
-set(CMAKE_STRIP ${CMAKE_SOURCE_DIR}/cmake/strip_as_debian.sh)
+set(CMAKE_STRIP ${CMAKE_SOURCE_DIR}/cmake/strip_as_debian.sh CACHE FILEPATH
+  "strips as Debian strips" FORCE)
 
 # The kit's data, laid out in the build as it is installed.
 set(KIT_SHARE_DIR ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/${KIT_PACKAGE})
