@@ -60,14 +60,16 @@ TEST_F(Package, LintianFindsNoErrorAndNoWarning) {
   if (!fs::exists("/usr/bin/lintian"))
     GTEST_SKIP() << "lintian is not installed; scripts/package.sh installs it and runs it";
   const auto checked = kit_test::RunProgram(
-      "/usr/bin/lintian", {"-I", "--pedantic", "--suppress-tags", "initial-upload-closes-no-bugs",
-                           deb_.string()},
+      "/usr/bin/lintian",
+      {"-I", "--pedantic", "--suppress-tags", "initial-upload-closes-no-bugs", deb_.string()},
       slow());
   EXPECT_EQ(checked.exit_code, 0) << checked.out << checked.err;
   for (const char* tag : {"E: ", "W: ", "binary-has-unneeded-section", "duplicate-files",
                           "package-contains-empty-directory"})
     EXPECT_EQ(checked.out.find(tag), std::string::npos) << tag << "\n" << checked.out;
-  if (KIT_HARDENED) EXPECT_EQ(checked.out.find("hardening-"), std::string::npos) << checked.out;
+  if (KIT_HARDENED) {
+    EXPECT_EQ(checked.out.find("hardening-"), std::string::npos) << checked.out;
+  }
 }
 
 }  // namespace
