@@ -24,6 +24,9 @@ KIT_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
 # The sanitized build and the fuzz harnesses (kit_build_sanitized): clang
 # with its sanitizer and fuzzer libraries, and the symbolizer of its reports.
 KIT_PACKAGES+=(clang-16 libclang-rt-16-dev llvm-16)
+# The style checks of the tests: clang-format's layout and clang-tidy's
+# checks, the latter of the same clang as the sanitized build.
+KIT_PACKAGES+=(clang-format clang-tidy-16)
 
 # Runs a command, the package installation, with Debian's policy layer
 # refusing to start services: the Samba and CUPS packages would start the
