@@ -3,6 +3,7 @@
 // Activate and StepBack in toolkit/chooser/transitions.cpp.
 
 #include <algorithm>
+#include <iterator>
 
 #include "console/caption_list.h"
 #include "console/console.h"
@@ -27,6 +28,10 @@ constexpr std::string_view kBuiltInTopics[] = {
     "Цикл с условием"_cp,    "Одномерные массивы"_cp,        "Двумерные массивы"_cp,
     "Инженерные задачи"_cp,  "Экономические задачи"_cp,      "Обучающие программы"_cp,
 };
+constexpr int kBuiltInCount = static_cast<int>(std::size(kBuiltInTopics));
+// tiva names a topic's bank files with its number in one digit (a1.kat ..
+// a9.kat): a tenth topic would need a wider t0 and file names.
+static_assert(kBuiltInCount <= 9, "built-in topic numbers are one digit in the bank's file names");
 
 // Reads the topic list into NameOfTema; without the file the console
 // cannot go on and ends.
@@ -44,9 +49,9 @@ int ReadTopicList() {
 
 void m0_tiv() {
   if (!edition().topics_from_file) {
-    for (int k = 1; k <= 9; ++k) state.NameOfTema[k] = kBuiltInTopics[k - 1];
+    for (int k = 1; k <= kBuiltInCount; ++k) state.NameOfTema[k] = kBuiltInTopics[k - 1];
     ClearWorkArea();
-    Menu(kTitle, kHint, 200, 440, 30, 50, 30, 9, 320, 39);
+    Menu(kTitle, kHint, 200, 440, 30, 50, 30, kBuiltInCount, 320, 39);
   } else {
     const int n = ReadTopicList();
     const ListLayout l = LayOutList(n);

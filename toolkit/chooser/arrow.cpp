@@ -29,14 +29,14 @@ void DrawArrow(int X, int Y, unsigned Color) {
   graph::FillPoly(7, points);
 }
 
-void PlaceArrow() {
+void PlaceArrow(ArrowBackground& under) {
   const int x = state.X_Arrow, y = state.Y_Arrow;
-  graph::GetImage(x, y, x + kExtent, y + kExtent, state.Arrow.data());
+  graph::GetImage(x, y, x + kExtent, y + kExtent, under.data());
   DrawArrow(x, y, kArrowColour);
 }
 
-void LiftArrow() {
-  graph::PutImage(state.X_Arrow, state.Y_Arrow, state.Arrow.data(), graph::NormalPut);
+void LiftArrow(const ArrowBackground& under) {
+  graph::PutImage(state.X_Arrow, state.Y_Arrow, under.data(), graph::NormalPut);
 }
 
 void MoveTip(ArrowStep direction, int step) {
@@ -57,10 +57,10 @@ void MoveTip(ArrowStep direction, int step) {
   }
 }
 
-void StepArrow(ArrowStep direction, int step) {
-  LiftArrow();
+void StepArrow(ArrowStep direction, int step, ArrowBackground& under) {
+  LiftArrow(under);
   MoveTip(direction, step);
-  PlaceArrow();
+  PlaceArrow(under);
 }
 
 }  // namespace tiva

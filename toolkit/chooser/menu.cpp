@@ -51,7 +51,7 @@ void Menu(std::string_view Up_Name, std::string_view Down_Name, int LX1, int RX1
   }
   state.X_Arrow = ScaleX(MX_Arr);
   state.Y_Arrow = ScaleY(MY_Arr);
-  PlaceArrow();
+  PlaceArrow(state.Arrow);
   state.Quit = false;
   Yellow_Arrow(state.Interval, NButt, Our, state.Arrow);
   if (running.mouse) {

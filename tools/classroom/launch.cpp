@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include "commands.h"
@@ -54,11 +55,15 @@ std::optional<fs::path> ClassroomFolder(const std::string& key) {
   return std::nullopt;
 }
 
-std::vector<std::string> SampleNames(const fs::path& data) {
+// The kit's sample programs, as the build names them.
+std::vector<std::string> SampleNames() {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(data / "samples", ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_directory(ec)) names.push_back(it->path().filename());
+  std::string_view list = KIT_SAMPLE_NAMES;
+  while (!list.empty()) {
+    const auto comma = list.find(',');
+    names.emplace_back(list.substr(0, comma));
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+  }
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -96,7 +101,7 @@ int RunStart(const Args& given) {
 
 int RunSample(const Args& args) {
   const KitFolders kit = FindKitFolders();
-  const std::vector<std::string> names = SampleNames(kit.data);
+  const std::vector<std::string> names = SampleNames();
   if (args.empty()) {
     for (const auto& name : names) std::printf("%s\n", name.c_str());
     return 0;
@@ -110,8 +115,10 @@ int RunSample(const Args& args) {
   std::error_code ec;
   fs::create_directories(work, ec);
   if (ec) throw Failure(work.string() + " cannot be made: " + ec.message());
-  fs::copy(kit.data / "samples" / args[0], work,
-           fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+  // A sample without demo inputs has no folder of them.
+  const fs::path inputs = kit.data / "samples" / args[0];
+  if (fs::exists(inputs, ec))
+    fs::copy(inputs, work, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
   if (ec)
     throw Failure("the demo inputs cannot be copied to " + work.string() + ": " + ec.message());
   StartIn(work, kit.samples / args[0]);

@@ -24,7 +24,7 @@ std::string Trimmed(const std::string& text) {
 
 // The nearest folder of `file` that exists, where it or its folders
 // would be made.
-fs::path NearestFolder(fs::path file) {
+fs::path NearestFolder(const fs::path& file) {
   std::error_code ec;
   fs::path folder = file.parent_path();
   while (!folder.empty() && !fs::exists(folder, ec) && folder != folder.parent_path())
