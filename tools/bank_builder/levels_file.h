@@ -18,6 +18,11 @@ namespace bank {
 
 std::string render_levels(const Topic& topic);
 
+// Gives the topic read from the bank `bank` the levels of its levels file,
+// when it has one; a value that is no level from 1 to 5 leaves its problem
+// without one.
+void read_levels(const std::filesystem::path& bank, Topic& topic);
+
 // "dir/levels/a3.sl" for the bank "dir/a3".
 std::filesystem::path levels_path(const std::filesystem::path& bank);
 

@@ -79,12 +79,13 @@ int build(const fs::path& source_dir, const fs::path& bank_path) {
 
 int make_source(const fs::path& bank_path, const fs::path& source_dir, bool force) {
   bank::Findings findings;
-  const auto reading = bank::read_bank(bank_path, findings);
+  auto reading = bank::read_bank(bank_path, findings);
   if (!reading) {
     print(findings);
     std::cerr << tool_name << ": nothing written\n";
     return 1;
   }
+  bank::read_levels(bank_path, reading->topic);
   bank::check_topic(reading->topic, findings);
   bank::report_differences(*reading, bank::render_bank(reading->topic), findings);
   print(findings);

@@ -184,9 +184,10 @@ Problem parse_problem(const std::string& file_label, std::string_view content, F
     read_level(*level_heading, level_lines, problem, findings);
   } else {
     problem.level = kAssumedLevel;
-    findings.warning(name_at, "no heading «" + std::string(kLevelHeading) +
-                                  "» after the name; the problem is given level " +
-                                  std::to_string(kAssumedLevel));
+    if (problem.complete)
+      findings.warning(name_at, "no heading «" + std::string(kLevelHeading) +
+                                    "» after the name; the problem is given level " +
+                                    std::to_string(kAssumedLevel));
   }
   return problem;
 }
