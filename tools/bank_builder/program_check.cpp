@@ -1,7 +1,9 @@
 #include "program_check.h"
 
+#include <algorithm>
 #include <fstream>
 #include <regex>
+#include <sstream>
 
 #include "child_run.h"
 #include "text_lines.h"
@@ -122,6 +124,17 @@ ProgramCheck compile_failure(const Problem& problem, const std::string& output) 
       "не компилируется: " + (first_error.empty() ? "компилятор не сказал почему" : first_error));
 }
 
+// The program's line that an interpreter's "ERROR in line 30: ..." names,
+// or the program's first line.
+Origin basic_line_named(const Problem& problem, const std::string& error) {
+  static const std::regex named(R"(in line (\d+))");
+  std::smatch match;
+  if (std::regex_search(error, match, named))
+    for (const TextLine& line : problem.sections[kBasic])
+      if (line.text.starts_with(match[1].str() + " ")) return line.origin;
+  return first_line(problem, kBasic);
+}
+
 // The environment of a program run: nothing of the checker's own.
 std::vector<std::string> bare_environment(const fs::path& scratch) {
   const fs::path empty = scratch / "no-programs";
@@ -158,17 +171,20 @@ ProgramCheck check_pascal(const Problem& problem, const fs::path& fpc, const fs:
   const std::vector<TextLine> expected = expected_results(problem);
   for (std::size_t i = 0; i < std::max(got.size(), expected.size()); ++i) {
     if (i < got.size() && i < expected.size() && got[i] == expected[i].text) continue;
-    const std::string line = "строка " + std::to_string(i + 1) + " вывода ";
+    const std::string line = std::to_string(i + 1);
     std::string detail;
     if (got.empty())
       detail =
-          "ничего не напечатала, а результат начинается строкой " + guillemets(expected[0].text);
+          "ничего не напечатано, а результат начинается строкой " + guillemets(expected[0].text);
     else if (i >= got.size())
-      detail = "вывод кончился, а в результате ещё строка " + guillemets(expected[i].text);
+      detail = "вывод кончился на строке " + std::to_string(i) +
+               ", а в результате есть ещё строка " + guillemets(expected[i].text);
     else if (i >= expected.size())
-      detail = line + guillemets(got[i]) + " лишняя: результат на ней уже кончился";
+      detail = "в строке " + line + " напечатано " + guillemets(got[i]) +
+               ", а результат кончился на строке " + std::to_string(i);
     else
-      detail = line + guillemets(got[i]) + ", а в результате " + guillemets(expected[i].text);
+      detail = "в строке " + line + " напечатано " + guillemets(got[i]) + ", а в результате — " +
+               guillemets(expected[i].text);
     return failed(result_place(problem, expected, i), detail);
   }
   if (ran.code != 0)
@@ -203,7 +219,7 @@ ProgramCheck check_basic(const Problem& problem, const fs::path& bwbasic, const 
   const std::vector<std::string> got = basic_program_lines(ran.output);
   for (const std::string& line : got)
     if (line.find("ERROR") != std::string::npos)
-      return failed(first_line(problem, kBasic),
+      return failed(basic_line_named(problem, line),
                     "интерпретатор сообщил об ошибке: " + guillemets(line));
   const std::vector<TextLine> expected = expected_results(problem);
   std::size_t next = 0;  // the first output line not matched yet
@@ -212,10 +228,10 @@ ProgramCheck check_basic(const Problem& problem, const fs::path& bwbasic, const 
     std::size_t found = next;
     while (found < got.size() && without_blanks(got[found]) != wanted) ++found;
     if (found == got.size()) {
-      std::string detail = "строки результата " + guillemets(expected[i].text) + " нет в выводе";
+      std::string detail = "в выводе нет строки результата " + guillemets(expected[i].text);
       if (i > 0) detail += " после строки " + guillemets(expected[i - 1].text);
-      detail += next < got.size() ? "; там напечатано " + guillemets(got[next])
-                                  : "; там не напечатано ничего";
+      detail += next < got.size() ? "; вместо неё напечатано " + guillemets(got[next])
+                                  : "; вместо неё не напечатано ничего";
       return failed(expected[i].origin, detail);
     }
     next = found + 1;
