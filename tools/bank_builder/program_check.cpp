@@ -230,8 +230,12 @@ ProgramCheck check_basic(const Problem& problem, const fs::path& bwbasic, const 
     if (found == got.size()) {
       std::string detail = "в выводе нет строки результата " + guillemets(expected[i].text);
       if (i > 0) detail += " после строки " + guillemets(expected[i - 1].text);
-      detail += next < got.size() ? "; вместо неё напечатано " + guillemets(got[next])
-                                  : "; вместо неё не напечатано ничего";
+      if (next == got.size())
+        detail += "; вместо неё не напечатано ничего";
+      else if (got[next].empty())
+        detail += "; вместо неё напечатана пустая строка";
+      else
+        detail += "; вместо неё напечатано " + guillemets(got[next]);
       return failed(expected[i].origin, detail);
     }
     next = found + 1;
