@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,9 @@ namespace bank {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// How much longer than its processor time a child may take on the clock.
+constexpr int kWaitingFactor = 4;
 
 std::vector<char*> pointers(std::vector<std::string>& strings) {
   std::vector<char*> out;
@@ -45,6 +49,12 @@ ChildRun run_child(const std::filesystem::path& program, const std::vector<std::
   const pid_t pid = ::fork();
   if (pid == 0) {
     ::setpgid(0, 0);
+    // The limit is of processor time, so that a busy machine makes no
+    // program overrun it; the kernel stops the child when it is spent.
+    const auto seconds =
+        static_cast<rlim_t>(std::chrono::ceil<std::chrono::seconds>(limit).count());
+    const rlimit cpu{seconds, seconds + 1};
+    ::setrlimit(RLIMIT_CPU, &cpu);
     ::dup2(in_pipe[0], STDIN_FILENO);
     ::dup2(out_pipe[1], STDOUT_FILENO);
     ::dup2(out_pipe[1], STDERR_FILENO);
@@ -63,7 +73,8 @@ ChildRun run_child(const std::filesystem::path& program, const std::vector<std::
     ::close(to_child);
     to_child = -1;
   }
-  const Clock::time_point deadline = Clock::now() + limit;
+  // A child that waits rather than works is stopped by the clock instead.
+  const Clock::time_point deadline = Clock::now() + kWaitingFactor * limit;
   bool output_open = true;
   while (output_open) {
     const auto left =
@@ -109,7 +120,9 @@ ChildRun run_child(const std::filesystem::path& program, const std::vector<std::
   if (run.end == ChildRun::End::kExited) {
     // What the child left running in its group ends with it.
     ::kill(-pid, SIGKILL);
-    if (WIFSIGNALED(status)) {
+    if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL)) {
+      run.end = ChildRun::End::kTimedOut;
+    } else if (WIFSIGNALED(status)) {
       run.end = ChildRun::End::kKilledBySignal;
       run.code = WTERMSIG(status);
     } else {

@@ -4,7 +4,8 @@
 // environment given, the input given on its standard input, and standard
 // output and error read together. The child leads a process group of its
 // own, so that when it outlasts its time or floods its output it is
-// stopped with every process it started.
+// stopped with every process it started, and so is whatever it leaves
+// running when it ends.
 
 #include <chrono>
 #include <filesystem>
@@ -22,7 +23,9 @@ struct ChildRun {
 
 inline constexpr std::size_t kMostOutput = 1 << 20;
 
-// program is a path; env holds "NAME=value" strings.
+// program is a path; env holds "NAME=value" strings. limit is the
+// processor time the child may use; waiting, it may take four times as
+// long on the clock. Either way it is then stopped, as timed out.
 ChildRun run_child(const std::filesystem::path& program, const std::vector<std::string>& args,
                    const std::filesystem::path& dir, const std::vector<std::string>& env,
                    const std::string& input, std::chrono::milliseconds limit);

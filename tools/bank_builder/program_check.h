@@ -25,7 +25,7 @@
 
 namespace bank {
 
-// The checks stop a program that runs longer, or a compiler.
+// The processor time after which the checks stop a program, or a compiler.
 inline constexpr std::chrono::seconds kProgramTime{5};
 inline constexpr std::chrono::seconds kCompilerTime{60};
 
