@@ -40,13 +40,19 @@ ChildRun run_child(const std::filesystem::path& program, const std::vector<std::
   std::vector<char*> envp = pointers(env_strings);
 
   int in_pipe[2], out_pipe[2];
-  if (::pipe2(in_pipe, O_CLOEXEC) != 0) return {ChildRun::End::kExited, 127, "pipe"};
+  if (::pipe2(in_pipe, O_CLOEXEC) != 0) return {ChildRun::End::kNotStarted, errno, ""};
   if (::pipe2(out_pipe, O_CLOEXEC) != 0) {
+    const int error = errno;
     ::close(in_pipe[0]);
     ::close(in_pipe[1]);
-    return {ChildRun::End::kExited, 127, "pipe"};
+    return {ChildRun::End::kNotStarted, error, ""};
   }
   const pid_t pid = ::fork();
+  if (pid < 0) {
+    const int error = errno;
+    for (int fd : {in_pipe[0], in_pipe[1], out_pipe[0], out_pipe[1]}) ::close(fd);
+    return {ChildRun::End::kNotStarted, error, ""};
+  }
   if (pid == 0) {
     ::setpgid(0, 0);
     // The limit is of processor time, so that a busy machine makes no
@@ -55,6 +61,7 @@ ChildRun run_child(const std::filesystem::path& program, const std::vector<std::
         static_cast<rlim_t>(std::chrono::ceil<std::chrono::seconds>(limit).count());
     const rlimit cpu{seconds, seconds + 1};
     ::setrlimit(RLIMIT_CPU, &cpu);
+    ::signal(SIGPIPE, SIG_DFL);  // the child's own, not the checker's
     ::dup2(in_pipe[0], STDIN_FILENO);
     ::dup2(out_pipe[1], STDOUT_FILENO);
     ::dup2(out_pipe[1], STDERR_FILENO);

@@ -15,9 +15,9 @@
 namespace bank {
 
 struct ChildRun {
-  enum class End { kExited, kKilledBySignal, kTimedOut, kTooMuchOutput };
+  enum class End { kExited, kKilledBySignal, kTimedOut, kTooMuchOutput, kNotStarted };
   End end = End::kExited;
-  int code = 0;        // the exit code, or the signal
+  int code = 0;        // the exit code, the signal, or the errno of a child not started
   std::string output;  // standard output and standard error as they came
 };
 

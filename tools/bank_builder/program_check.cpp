@@ -1,6 +1,7 @@
 #include "program_check.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -89,6 +90,25 @@ std::string run_failure(const ChildRun& run, std::chrono::seconds limit) {
       return "напечатала больше " + std::to_string(kMostOutput >> 20) + " МБ и остановлена";
     case ChildRun::End::kKilledBySignal:
       return "прервана сигналом " + std::to_string(run.code);
+    case ChildRun::End::kNotStarted:
+      return std::string("не запущена: ") + std::strerror(run.code);
+    case ChildRun::End::kExited:
+      return "";
+  }
+  return "";
+}
+
+// The same for the compiler, which is no program of the problem's.
+std::string compiler_failure(const ChildRun& run) {
+  switch (run.end) {
+    case ChildRun::End::kTimedOut:
+      return "не закончил работу за " + seconds(kCompilerTime) + " и остановлен";
+    case ChildRun::End::kTooMuchOutput:
+      return "напечатал больше " + std::to_string(kMostOutput >> 20) + " МБ и остановлен";
+    case ChildRun::End::kKilledBySignal:
+      return "прерван сигналом " + std::to_string(run.code);
+    case ChildRun::End::kNotStarted:
+      return std::string("не запущен: ") + std::strerror(run.code);
     case ChildRun::End::kExited:
       return "";
   }
@@ -159,8 +179,8 @@ ProgramCheck check_pascal(const Problem& problem, const fs::path& fpc, const fs:
                 {"HOME=" + scratch.string(), "PATH=" + std::string(path ? path : "/usr/bin:/bin"),
                  "LC_ALL=C"},
                 "", kCompilerTime);
-  if (const std::string why = run_failure(compiled, kCompilerTime); !why.empty())
-    return failed(first_line(problem, kPascal), "компилятор " + why);
+  if (const std::string why = compiler_failure(compiled); !why.empty())
+    return failed(first_line(problem, kPascal), "не откомпилирована: компилятор " + why);
   if (compiled.code != 0) return compile_failure(problem, compiled.output);
 
   const ChildRun ran = run_child(scratch / "problem", {}, scratch, bare_environment(scratch),
