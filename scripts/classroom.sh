@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Lays out (or refreshes) the demo classroom in the folder given, with the
 # kit's set-up command as on a teacher's computer, and what a demo adds:
-#   tiva.cfg, the bank, tema.lst, tiva.hlp, a1.dif, a1.sl, CLASS/PCnn/
+#   tiva.cfg, the bank, levels/, tema.lst, tiva.hlp, a1.dif, a1.sl, CLASS/PCnn/
 #                   the classroom of `tiva-classroom teacher`, with its
-#                   example group, for the computers of data/classroom/tiva.cfg
+#                   example group (the levels of topic 3), for the
+#                   computers of data/classroom/tiva.cfg
 #   students/pcnn/  the working folder of tiva_usr on computer nn, laid out
 #                   by `tiva-classroom student`; its drive F: is CLASS
 #   samples/NAME/   each sample program's working folder, with its demo

@@ -11,14 +11,15 @@ KIT_BUILD="$KIT_ROOT/build"
 # Packages: compiler and build tools, test and benchmark libraries, the
 # window, sound and PNG libraries, the console fonts the screens are drawn
 # with, a virtual X server and key typing for the window tests, the Pascal
-# compiler that checks the problem bank's programs, what the Debian package
-# is made with (its library dependencies found by dpkg-shlibdeps, which
-# asks file) and checked with (lintian), and for the integration tests a
-# Samba server, a FUSE client of SMB shares, CUPS with its PDF printer, the
-# font that printer's PDF is set in, and a PDF text reader.
+# compiler and the BASIC interpreter that check the problem bank's programs,
+# what the Debian package is made with (its library dependencies found by
+# dpkg-shlibdeps, which asks file) and checked with (lintian), and for the
+# integration tests a Samba server, a FUSE client of SMB shares, CUPS with
+# its PDF printer, the font that printer's PDF is set in, and a PDF text
+# reader.
 KIT_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libpng-dev zlib1g-dev libx11-dev console-setup-linux xvfb xdotool xauth
-  fp-compiler tmux dpkg-dev file lintian
+  fp-compiler bwbasic tmux dpkg-dev file lintian
   samba smbnetfs fuse3 cups-daemon cups-client cups-filters printer-driver-cups-pdf
   fonts-urw-base35 poppler-utils)
 # The sanitized build and the fuzz harnesses (kit_build_sanitized): clang

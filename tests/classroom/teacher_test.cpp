@@ -23,13 +23,16 @@ TEST(Teacher, LaysOutTheClassroomAndSaysHowToShareIt) {
 
   EXPECT_EQ(Read(room / "tiva.cfg"),
             Dos("USERKOL=3\nSUBJECT=Физика\nAUTHOR=Школа № 5\nPATH=G:\\CLASS\\PC00\nTIME=60\n"));
-  for (const auto& file : fs::directory_iterator(KitData() / "bank"))
-    EXPECT_EQ(Read(room / file.path().filename()), Read(file.path())) << file.path();
+  for (const auto& file : fs::recursive_directory_iterator(KitData() / "bank")) {
+    if (!file.is_regular_file()) continue;
+    EXPECT_EQ(Read(room / file.path().lexically_relative(KitData() / "bank")), Read(file.path()))
+        << file.path();
+  }
+  EXPECT_TRUE(fs::exists(room / "levels/a9.sl"));
   for (const char* name : {"tema.lst", "tiva.hlp", "a1.dif"})
     EXPECT_EQ(Read(room / name), Dos(Read(KitData() / "classroom" / name))) << name;
-  // The console reads levels to the end of the file: no line end after the last.
-  const std::string levels = Dos(Read(KitData() / "classroom/a1.sl"));
-  EXPECT_EQ(Read(room / "a1.sl"), levels.substr(0, levels.size() - 2));
+  // The example group takes the suggested levels of topic 3.
+  EXPECT_EQ(Read(room / "a1.sl"), Read(KitData() / "bank/levels/a3.sl"));
   for (const char* pc : {"PC00", "PC01", "PC02"})
     EXPECT_TRUE(fs::is_directory(room / "CLASS" / pc));
   EXPECT_FALSE(fs::exists(room / "CLASS/PC03"));

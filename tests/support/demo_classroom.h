@@ -32,7 +32,8 @@ class DemoClassroomRun : public HeadlessRun {
   void SetUp() override {
     HeadlessRun::SetUp();
     for (const auto& entry : std::filesystem::directory_iterator(KIT_BANK_DIR))
-      std::filesystem::copy_file(entry.path(), dir() / entry.path().filename());
+      if (entry.is_regular_file())
+        std::filesystem::copy_file(entry.path(), dir() / entry.path().filename());
     const std::filesystem::path classroom =
         std::filesystem::path(KIT_SOURCE_DIR) / "data" / "classroom";
     for (const char* name : {"tiva.cfg", "tema.lst", "tiva.hlp"})

@@ -84,6 +84,7 @@ LayOutOutcome LaidOutFiles::LayOut(const std::string& name, std::string_view con
       return LayOutOutcome::kKept;
     outcome = LayOutOutcome::kRefreshed;
   }
+  fs::create_directories(file.parent_path(), ec);
   WriteWholeFile(file, content);
   digests_[name] = Digest(content);
   return outcome;

@@ -40,6 +40,8 @@ constexpr OptionSpec kOptions[] = {
 };
 
 constexpr char kDefaultDrive = 'F';
+// The example group's difficulty file: the suggested levels of topic 3.
+constexpr const char* kExampleGroupLevels = "levels/a3.sl";
 // A line of tiva.cfg is read up to 255 characters.
 constexpr std::size_t kLineLength = 255;
 
@@ -48,28 +50,26 @@ struct KitFile {
   std::string content;
 };
 
-// The files the kit owns in a classroom: the bank as built, the topic list
-// and help pages, and with --example-group a group of students with the
-// levels of a topic's problems, to start from.
+// The files the kit owns in a classroom: the bank as built, with its
+// topics' suggested levels in levels/, the topic list and help pages, and
+// with --example-group a group of students with the suggested levels of
+// topic 3, where each of them finds a problem of the student's level.
 std::vector<KitFile> KitFiles(const fs::path& data, bool example_group) {
   std::vector<KitFile> files;
+  const fs::path bank = data / "bank";
   std::error_code ec;
-  std::vector<fs::path> bank;
-  for (fs::directory_iterator it(data / "bank", ec), end; !ec && it != end; it.increment(ec))
-    bank.push_back(it->path());
-  if (bank.empty()) throw Failure("the kit's bank is missing in " + (data / "bank").string());
-  std::sort(bank.begin(), bank.end());
-  for (const fs::path& file : bank) files.push_back({file.filename(), ReadWholeFile(file)});
+  std::vector<fs::path> bank_files;
+  for (fs::recursive_directory_iterator it(bank, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) bank_files.push_back(it->path().lexically_relative(bank));
+  if (bank_files.empty()) throw Failure("the kit's bank is missing in " + bank.string());
+  std::sort(bank_files.begin(), bank_files.end());
+  for (const fs::path& file : bank_files) files.push_back({file, ReadWholeFile(bank / file)});
   const fs::path sources = data / "classroom";
   for (const char* name : {"tema.lst", "tiva.hlp"})
     files.push_back({name, DosText(ReadWholeFile(sources / name), (sources / name).string())});
   if (example_group) {
     files.push_back({"a1.dif", DosText(ReadWholeFile(sources / "a1.dif"), "a1.dif")});
-    // The console reads the levels up to the end of the file; a line end
-    // after the last one would read as one more level.
-    std::string levels = DosText(ReadWholeFile(sources / "a1.sl"), "a1.sl");
-    if (levels.ends_with("\r\n")) levels.resize(levels.size() - 2);
-    files.push_back({"a1.sl", levels});
+    files.push_back({"a1.sl", ReadWholeFile(bank / kExampleGroupLevels)});
   }
   return files;
 }
