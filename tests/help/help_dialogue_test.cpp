@@ -37,10 +37,10 @@ TEST_P(HelpDialogue, F1ShowsThePageOfEachScreenAndTheNumberEntryShowsTheFirst) {
   // Topics, problems, sections, output mode, numbering question, number
   // entry, section titles question; then back and out.
   const std::string keys = std::string("\"x\"") + HelpOn("0") + " Left Left Enter" + HelpOn("1") +
-                           (cga() ? " Left Left" : " Left") + " Up Up Up Up Ins Ins Enter" +
-                           HelpOn("2") + " Ins Ins Ins Ins Ins Ins Ins Enter" + HelpOn("3") +
-                           " Down Enter" + HelpOn("8") + " Enter" + HelpOn("4") + " \"7\" Enter" +
-                           HelpOn("5") + " Esc Esc" + kit_test::kLeave;
+                           " Left Left Up Up Up Up Ins Ins Enter" + HelpOn("2") +
+                           " Ins Ins Ins Ins Ins Ins Ins Enter" + HelpOn("3") + " Down Enter" +
+                           HelpOn("8") + " Enter" + HelpOn("4") + " \"7\" Enter" + HelpOn("5") +
+                           " Esc Esc" + kit_test::kLeave;
   const auto ran = Run("tiva_m", keys, adapter());
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   for (const char* screen : {"0", "1", "2", "3", "8", "4", "5"}) {

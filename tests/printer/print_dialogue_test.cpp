@@ -31,8 +31,8 @@ struct PrintRun {
 const PrintRun kRuns[] = {
     {kit_test::kEditionRoutes[0], "EGA", 2, 2},
     {kit_test::kEditionRoutes[0], "CGA", 2, 2},
-    {kit_test::kEditionRoutes[1], "EGA", 4, 3},
-    {kit_test::kEditionRoutes[1], "CGA", 4, 3},
+    {kit_test::kEditionRoutes[1], "EGA", 3, 3},
+    {kit_test::kEditionRoutes[1], "CGA", 3, 3},
 };
 
 class PrintDialogue : public kit_test::DemoClassroomRun,

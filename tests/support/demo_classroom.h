@@ -52,13 +52,14 @@ struct EditionRoute {
 };
 
 // tiva: topic 1 under the arrow. tiva_m: nine topics with the arrow right
-// of the column, on topic 5; three problems with the arrow low and right.
+// of the column, on topic 5; its 24 problems in two columns with the arrow
+// right of the first, two steps left and four up onto problem 1.
 // Seven sections marked, and Enter on the eighth (which tiva_m marks too).
 inline const EditionRoute kEditionRoutes[] = {
     {"tiva", R"("x" Enter Ins Ins Enter Ins Ins Ins Ins Ins Ins Ins Enter)",
      R"("x" Enter Ins Ins Enter Ins Ins Ins Ins Ins Ins Ins Enter)", "1.Линейные алгоритмы"},
     {"tiva_m",
-     R"("x" Left Left Enter Left Up Up Up Up Ins Ins Enter Ins Ins Ins Ins Ins Ins Ins Enter)",
+     R"("x" Left Left Enter Left Left Up Up Up Up Ins Ins Enter Ins Ins Ins Ins Ins Ins Ins Enter)",
      R"("x" Left Left Enter Left Left Up Up Up Up Ins Ins Enter Ins Ins Ins Ins Ins Ins Ins Enter)",
      "5.Одномерные массивы"},
 };
