@@ -8,9 +8,9 @@
 namespace backend {
 namespace {
 
-const bool kHostGiven = (crt::SetStartDevice(&ChosenStartDevice),
-                         crt::SetToneOutput(&ChosenToneOutput()),
-                         gfx::SetDisplayHost(&ChosenDisplay()), true);
+const bool kHostGiven =
+    (crt::SetStartDevice(&ChosenStartDevice), crt::SetToneOutput(&ChosenToneOutput()),
+     gfx::SetDisplayHost(&ChosenDisplay()), true);
 
 }  // namespace
 }  // namespace backend

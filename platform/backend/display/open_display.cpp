@@ -1,13 +1,12 @@
 // The choice of display: the headless screen when the settings ask for
 // it, otherwise the window, when the host has a display to put it on.
 
-#include "backend/display/chosen_host.h"
-
 #include <errno.h>
 
 #include <cstdio>
 #include <string>
 
+#include "backend/display/chosen_host.h"
 #include "backend/headless/headless_display.h"
 #include "backend/headless/headless_screen.h"
 #include "backend/sdl/sdl_host.h"

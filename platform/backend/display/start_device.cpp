@@ -4,7 +4,6 @@
 // host's sound.
 
 #include "backend/display/chosen_host.h"
-
 #include "backend/headless/headless_screen.h"
 #include "backend/sdl/sdl_host.h"
 #include "backend/terminal/host_console.h"
