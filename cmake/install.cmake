@@ -8,7 +8,9 @@
 #                           build names
 #   share/classroom-kit/    the kit's data: bank/, classroom/ (the sources of
 #                           a classroom's files), samples/NAME/ (demo inputs)
-#   share/applications/, share/icons/, share/man/man1/, share/doc/classroom-kit/
+#   share/locale/LANG/LC_MESSAGES/classroom-kit.mo  the message catalogues
+#   share/applications/, share/icons/, share/man/man1/ (and man/ru/man1/),
+#   share/doc/classroom-kit/
 # The build lays share/classroom-kit out in the build folder as well, beside
 # build/bin, so that a program finds the kit's data from its own place in
 # the build as in an installation. `cmake --build build --target package`
@@ -37,6 +39,8 @@ install(TARGETS tiva tiva_m tiva_usr tiva_command tiva-classroom
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS ${KIT_SAMPLES} bank_builder quiz_writer RUNTIME DESTINATION ${KIT_LIBEXEC_DIR})
 install(DIRECTORY ${KIT_SHARE_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${KIT_PACKAGE})
+# The message catalogues, as the build lays them out (po/).
+install(DIRECTORY ${KIT_LOCALE_DIR}/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR})
 
 # The tools on PATH under names that say whose they are.
 file(RELATIVE_PATH libexec_from_bin /${CMAKE_INSTALL_BINDIR} /${KIT_LIBEXEC_DIR})
