@@ -35,16 +35,16 @@ std::string Digest(std::string_view content) {
 
 std::string ReadWholeFile(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw Failure(file.string() + ": cannot be read: " + std::strerror(errno));
+  if (!in) throw Failure(Say("%s: cannot be read: %s", file, std::strerror(errno)));
   std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw Failure(file.string() + ": cannot be read");
+  if (in.bad()) throw Failure(Say("%s: cannot be read", file));
   return content;
 }
 
 void WriteWholeFile(const fs::path& file, std::string_view content) {
   const std::string failure =
       ReplaceFile(file, {reinterpret_cast<const unsigned char*>(content.data()), content.size()});
-  if (!failure.empty()) throw Failure(file.string() + ": cannot be written: " + failure);
+  if (!failure.empty()) throw Failure(Say("%s: cannot be written: %s", file, failure));
 }
 
 bool HoldsRecord(const fs::path& folder) {
@@ -62,9 +62,10 @@ LaidOutFiles::LaidOutFiles(fs::path folder) : folder_(std::move(folder)) {
     if (line.empty() || line.front() == '#') continue;
     const auto blank = line.find(' ');
     if (blank != 16 || line.size() < 18)
-      throw Failure(record.string() + ":" + std::to_string(number) +
-                    ": not a line of the set-up's record; remove the file to lay out the "
-                    "kit's files anew");
+      throw Failure(
+          Say("%s:%s: not a line of the set-up's record; remove the file to lay out "
+              "the kit's files anew",
+              record, std::to_string(number)));
     digests_[line.substr(17)] = line.substr(0, 16);
   }
 }

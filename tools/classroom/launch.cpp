@@ -33,10 +33,10 @@ namespace {
 
 [[noreturn]] void StartIn(const fs::path& folder, const fs::path& program) {
   if (::chdir(folder.c_str()) != 0)
-    throw Failure("cannot go to " + folder.string() + ": " + std::strerror(errno));
+    throw Failure(Say("cannot go to %s: %s", folder, std::strerror(errno)));
   char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
   ::execv(program.c_str(), argv);
-  throw Failure("cannot start " + program.string() + ": " + std::strerror(errno));
+  throw Failure(Say("cannot start %s: %s", program, std::strerror(errno)));
 }
 
 // The folder set for `key` in classroom.conf: the user's setting, else the
@@ -73,7 +73,7 @@ fs::path UserDataFolder() {
     return fs::path(data) / "classroom-kit";
   if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
     return fs::path(home) / ".local/share/classroom-kit";
-  throw Failure("there is no home folder (HOME) for the samples' working copies");
+  throw Failure(tr("there is no home folder (HOME) for the samples' working copies"));
 }
 
 }  // namespace
@@ -84,14 +84,17 @@ int RunStart(const Args& given) {
   if (window) args.erase(args.begin());
   try {
     if (args.size() != 1 || (args[0] != "tiva" && args[0] != "tiva_m" && args[0] != "tiva_usr"))
-      throw BadArguments("start expects one program: tiva, tiva_m or tiva_usr");
+      throw BadArguments(tr("start expects one program: tiva, tiva_m or tiva_usr"));
     const std::string key = args[0] == "tiva_usr" ? "student" : "teacher";
     const auto folder = ClassroomFolder(key);
     if (!folder)
-      throw Failure(
-          "no " + key + "'s folder is set up on this computer for " + args[0] +
-          "; set it up with tiva-classroom " + key +
-          (key == "teacher" ? " DIR --computers N" : " DIR --computer K --share MOUNTED_DIR"));
+      throw Failure(key == "teacher"
+                        ? Say("no teacher's folder is set up on this computer for %s; set it up "
+                              "with tiva-classroom teacher DIR --computers N",
+                              args[0])
+                        : Say("no student's folder is set up on this computer for %s; set it up "
+                              "with tiva-classroom student DIR --computer K --share MOUNTED_DIR",
+                              args[0]));
     StartIn(*folder, FindKitFolders().programs / args[0]);
   } catch (const Failure& failure) {
     if (window) ShowInWindow(std::string("tiva-classroom: ") + failure.what());
@@ -109,18 +112,17 @@ int RunSample(const Args& args) {
   if (args.size() != 1 || std::find(names.begin(), names.end(), args[0]) == names.end()) {
     std::string list;
     for (const auto& name : names) list += (list.empty() ? "" : ", ") + name;
-    throw BadArguments("sample expects the name of one sample program: " + list);
+    throw BadArguments(Say("sample expects the name of one sample program: %s", list));
   }
   const fs::path work = UserDataFolder() / "samples" / args[0];
   std::error_code ec;
   fs::create_directories(work, ec);
-  if (ec) throw Failure(work.string() + " cannot be made: " + ec.message());
+  if (ec) throw Failure(Say("%s cannot be made: %s", work, ec.message()));
   // A sample without demo inputs has no folder of them.
   const fs::path inputs = kit.data / "samples" / args[0];
   if (fs::exists(inputs, ec))
     fs::copy(inputs, work, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
-  if (ec)
-    throw Failure("the demo inputs cannot be copied to " + work.string() + ": " + ec.message());
+  if (ec) throw Failure(Say("the demo inputs cannot be copied to %s: %s", work, ec.message()));
   StartIn(work, kit.samples / args[0]);
 }
 
