@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Brings po/*.po up to the messages the sources mark (gettext, tr, tr_n,
-# Say): new messages are added untranslated, gone ones dropped, each
+# Brings po/*.po up to the messages the sources mark (gettext, tr,
+# tr_noop, tr_n, Say): new messages are added untranslated, gone ones dropped, each
 # catalogue sorted by source file, with file names but no line numbers so
 # that an edit elsewhere in a file leaves the catalogue as it is.
 # With --check it changes nothing and fails when a catalogue is not up to
@@ -14,7 +14,7 @@ trap 'rm -rf "$scratch"' EXIT
 cd "$root"
 find platform toolkit console student samples tools -name '*.cpp' -o -name '*.h' | LC_ALL=C sort >"$scratch/sources"
 xgettext --from-code=UTF-8 --language=C++ --sort-by-file --add-location=file --no-wrap \
-  --keyword=tr --keyword=tr_n:1,2 --keyword=Say --flag=Say:1:c-format --flag=tr_n:1:c-format \
+  --keyword=tr --keyword=tr_noop --keyword=tr_n:1,2 --keyword=Say --flag=Say:1:c-format --flag=tr_n:1:c-format \
   --flag=tr_n:2:c-format --package-name=classroom-kit --files-from="$scratch/sources" \
   -o "$scratch/classroom-kit.pot"
 status=0

@@ -102,3 +102,87 @@ TEST(Messages, NotSetUpWindowSpeaksTheLocalesLanguage) {
   }
   EXPECT_NE(shots["ru_RU.UTF-8"], shots["C.UTF-8"]) << "the window says the same in both";
 }
+
+struct ToolCase {
+  const char* program;
+  std::vector<std::string> args;
+  const char* russian;
+  const char* english;
+};
+
+// The quiz writer and the bank builder, on a source with faults, report
+// each fault with its file and line in the user's language.
+TEST(Messages, QuizWriterAndBankBuilderSpeakTheLocalesLanguage) {
+  KIT_SKIP_WITHOUT_LOCALE("ru_RU.UTF-8");
+  kit_test::ScratchDir work;
+  classroom_test::Write(work.path() / "questions.txt", "? Вопрос\n1) да\n2) нет\n= 4\n");
+  classroom_test::Write(work.path() / "topic/01.txt", "Задача\n== Условие\nтекст\n");
+  const ToolCase cases[] = {
+      {"quiz_writer",
+       {"questions.txt", "Test.tst"},
+       "questions.txt:1: у вопроса нет ответа 3\nquestions.txt:4: правильный ответ должен быть 1, "
+       "2 или 3, а не «4»\nTest.tst: файл не записан\n",
+       "questions.txt:1: the question has no answer 3\nquestions.txt:4: the right answer must be "
+       "1, 2 or 3, not \"4\"\nTest.tst: not written\n"},
+      {"quiz_writer",
+       {"missing.txt"},
+       "missing.txt: не удаётся прочитать\n",
+       "missing.txt: cannot be read\n"},
+      {"bank_builder",
+       {"build", "topic", "bank/a1"},
+       ": ошибка: файл кончается до заголовка «== Метод",
+       ": error: the file ends before the heading «== Метод"},
+      {"bank_builder",
+       {"build", "topic", "bank/a1"},
+       "bank_builder: для bank/a1 ничего не записано",
+       "bank_builder: nothing written for bank/a1"},
+  };
+  for (const ToolCase& tool : cases) {
+    for (const auto& [locale, text] :
+         {std::pair{"ru_RU.UTF-8", tool.russian}, std::pair{"C.UTF-8", tool.english}}) {
+      SCOPED_TRACE(std::string(locale) + ": " + tool.program + " " + tool.args[0]);
+      kit_test::RunOptions options = InLocale(locale);
+      options.dir = work.path();
+      const auto ran = kit_test::RunProgram(kit_test::BinPath(tool.program), tool.args, options);
+      EXPECT_EQ(ran.exit_code, 1);
+      EXPECT_NE(ran.err.find(text), std::string::npos) << ran.err;
+    }
+  }
+}
+
+// Every tool answers --help with its usage on standard output and exit code
+// 0, in the user's language; the command interpreter answers in Russian, as
+// the DOS it stands in for did.
+TEST(Messages, EveryToolAnswersHelp) {
+  KIT_SKIP_WITHOUT_LOCALE("ru_RU.UTF-8");
+  const ToolCase cases[] = {
+      {"tiva-classroom", {"--help"}, "tiva-classroom настраивает", "tiva-classroom sets up"},
+      {"bank_builder",
+       {"--help"},
+       "Использование: bank_builder build КАТАЛОГ_ТЕМЫ БАНК\n",
+       "usage: bank_builder build SOURCE_DIR BANK\n"},
+      {"quiz_writer",
+       {"--help"},
+       "Использование: quiz_writer ИСХОДНЫЙ_ФАЙЛ [ФАЙЛ_ТЕСТА]\n",
+       "usage: quiz_writer SOURCE [TEST_FILE]\n"},
+      {"tiva_command",
+       {"--help"},
+       "tiva_command выполняет одну команду",
+       "tiva_command выполняет одну команду"},
+      {"tiva_command",
+       {"/?"},
+       "tiva_command выполняет одну команду",
+       "tiva_command выполняет одну команду"},
+  };
+  for (const ToolCase& tool : cases) {
+    for (const auto& [locale, text] :
+         {std::pair{"ru_RU.UTF-8", tool.russian}, std::pair{"C.UTF-8", tool.english}}) {
+      SCOPED_TRACE(std::string(locale) + ": " + tool.program + " " + tool.args[0]);
+      const auto ran =
+          kit_test::RunProgram(kit_test::BinPath(tool.program), tool.args, InLocale(locale));
+      EXPECT_EQ(ran.exit_code, 0) << ran.err;
+      EXPECT_EQ(ran.out.rfind(text, 0), 0u) << ran.out;
+      EXPECT_EQ(ran.err, "");
+    }
+  }
+}
