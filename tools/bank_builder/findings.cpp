@@ -29,7 +29,7 @@ std::vector<Finding> Findings::sorted() const {
 std::string format_finding(const Finding& finding) {
   std::string out = finding.where.file;
   if (finding.where.line > 0) out += ":" + std::to_string(finding.where.line);
-  out += finding.severity == Severity::kError ? ": error: " : ": warning: ";
+  out += finding.severity == Severity::kError ? tr(": error: ") : tr(": warning: ");
   return out + finding.message;
 }
 

@@ -6,8 +6,14 @@
 #include <vector>
 
 #include "topic.h"
+#include "translated.h"
 
 namespace bank {
+
+// Findings are told in the user's language.
+using catalogue::Say;
+using catalogue::tr;
+using catalogue::tr_noop;
 
 enum class Severity { kError, kWarning };
 

@@ -1,6 +1,7 @@
 #pragma once
 // A tool's message in the user's language. `tr` marks a message for the
-// catalogue (po/ru.po) and gives its translation, `tr_n` the form of a
+// catalogue (po/ru.po) and gives its translation (`tr_noop` only marks
+// one kept in a table), `tr_n` the form of a
 // message that counts n. `Say` fills a translated message's %s places with
 // the strings given, in the order its translation names them (%2$s before
 // %1$s where a language turns them round); `Fill` does so for a message
@@ -15,6 +16,11 @@ namespace catalogue {
 
 inline const char* tr(const char* message) {
   return gettext(message);
+}
+
+// Marks a message kept in a table, to be translated with tr where it is told.
+constexpr const char* tr_noop(const char* message) {
+  return message;
 }
 
 inline const char* tr_n(const char* one, const char* many, unsigned long n) {

@@ -29,9 +29,10 @@ int Copied(int files) {
 int main(int argc, char** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(rtl::to_cp866(argv[i]));
-  if (args.size() < 2 || rtl::UpCaseLatin(args[0]) != "/C") {
+  const bool help = args.size() == 1 && (args[0] == "--help" || args[0] == "/?");
+  if (help || args.size() < 2 || rtl::UpCaseLatin(args[0]) != "/C") {
     Say(std::string("tiva_command выполняет одну команду: /C copy ИСТОЧНИК [НАЗНАЧЕНИЕ]"_cp));
-    return 1;
+    return help ? 0 : 1;
   }
   if (rtl::UpCaseLatin(args[1]) != "COPY") {
     Say(std::string("Неверная команда или имя файла - "_cp) + args[1]);
