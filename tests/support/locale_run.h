@@ -28,9 +28,9 @@ inline RunOptions InLocale(const std::string& locale, RunOptions options = {}) {
   return options;
 }
 
-#define KIT_SKIP_WITHOUT_LOCALE(name)                                                   \
-  if (!kit_test::HasLocale(name))                                                       \
-  GTEST_SKIP() << "the locale " << name << " is not made on this machine (as root: add " \
-               << name << " UTF-8 to /etc/locale.gen and run locale-gen)"
+#define KIT_SKIP_WITHOUT_LOCALE(name)                                                            \
+  if (!kit_test::HasLocale(name))                                                                \
+  GTEST_SKIP() << "the locale " << name << " is not made on this machine (as root: add " << name \
+               << " UTF-8 to /etc/locale.gen and run locale-gen)"
 
 }  // namespace kit_test
