@@ -54,19 +54,27 @@ foreach(tool bank_builder:tiva-bank-builder quiz_writer:tiva-quiz-writer)
   install(FILES ${kit_links_dir}/${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endforeach()
 
-# Manual pages, compressed as Debian keeps them; the package's changelog too.
-file(GLOB man_pages CONFIGURE_DEPENDS ${KIT_PACKAGING_DIR}/man/*.1)
+# Manual pages, compressed as Debian keeps them: the English ones in man1,
+# those of a language in man/LANG/LANG.1 in LANG/man1; the package's
+# changelog too.
+file(GLOB man_pages CONFIGURE_DEPENDS ${KIT_PACKAGING_DIR}/man/*.1
+  ${KIT_PACKAGING_DIR}/man/*/*.1)
 set(compressed)
 foreach(page ${man_pages} ${KIT_PACKAGING_DIR}/changelog)
   get_filename_component(name ${page} NAME)
-  set(gz ${CMAKE_BINARY_DIR}/packaging/${name}.gz)
+  file(RELATIVE_PATH language ${KIT_PACKAGING_DIR}/man ${page})
+  get_filename_component(language ${language} DIRECTORY)
+  set(made ${CMAKE_BINARY_DIR}/packaging/${language})
+  set(gz ${made}/${name}.gz)
   add_custom_command(OUTPUT ${gz}
-    COMMAND ${CMAKE_COMMAND} -E copy ${page} ${CMAKE_BINARY_DIR}/packaging/${name}
-    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/packaging/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${page} ${made}/${name}
+    COMMAND gzip -9nf ${made}/${name}
     DEPENDS ${page} VERBATIM)
   list(APPEND compressed ${gz})
   if(name STREQUAL "changelog")
     install(FILES ${gz} DESTINATION ${KIT_DOC_DIR} RENAME changelog.Debian.gz)
+  elseif(language)
+    install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
   else()
     install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()
