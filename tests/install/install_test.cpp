@@ -95,7 +95,8 @@ TEST_F(Installed, SetsUpAClassroomFromItsOwnDataAndTheConsoleRunsThere) {
   EXPECT_EQ(Read(home_ / "room/levels/a3.sl"),
             Read(kit_ / "share/classroom-kit/bank/levels/a3.sl"));
   // The teacher proves a topic of the classroom with the installed tool.
-  const auto checked = run("tiva-bank-builder", {"check", "room/a3"});
+  const auto checked =
+      run("tiva-bank-builder", {"check", "room/a3"}, {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "ru"}});
   EXPECT_EQ(checked.exit_code, 0) << checked.out << checked.err;
   EXPECT_NE(checked.out.find("Задач: 24; верны: 24; с ошибками: 0.\n"), std::string::npos)
       << checked.out;
