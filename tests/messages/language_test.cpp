@@ -110,6 +110,19 @@ struct ToolCase {
   const char* english;
 };
 
+// Runs the tool in `dir` under a Russian and an English locale, and checks
+// what it did with the text expected in each.
+template <typename Check>
+void InBothLanguages(const ToolCase& tool, const fs::path& dir, Check check) {
+  for (const auto& [locale, text] :
+       {std::pair{"ru_RU.UTF-8", tool.russian}, std::pair{"C.UTF-8", tool.english}}) {
+    SCOPED_TRACE(std::string(locale) + ": " + tool.program + " " + tool.args[0]);
+    kit_test::RunOptions options = InLocale(locale);
+    options.dir = dir;
+    check(kit_test::RunProgram(kit_test::BinPath(tool.program), tool.args, options), text);
+  }
+}
+
 // The quiz writer and the bank builder, on a source with faults, report
 // each fault with its file and line in the user's language.
 TEST(Messages, QuizWriterAndBankBuilderSpeakTheLocalesLanguage) {
@@ -138,15 +151,10 @@ TEST(Messages, QuizWriterAndBankBuilderSpeakTheLocalesLanguage) {
        "bank_builder: nothing written for bank/a1"},
   };
   for (const ToolCase& tool : cases) {
-    for (const auto& [locale, text] :
-         {std::pair{"ru_RU.UTF-8", tool.russian}, std::pair{"C.UTF-8", tool.english}}) {
-      SCOPED_TRACE(std::string(locale) + ": " + tool.program + " " + tool.args[0]);
-      kit_test::RunOptions options = InLocale(locale);
-      options.dir = work.path();
-      const auto ran = kit_test::RunProgram(kit_test::BinPath(tool.program), tool.args, options);
+    InBothLanguages(tool, work.path(), [](const kit_test::Ran& ran, const std::string& text) {
       EXPECT_EQ(ran.exit_code, 1);
       EXPECT_NE(ran.err.find(text), std::string::npos) << ran.err;
-    }
+    });
   }
 }
 
@@ -174,15 +182,12 @@ TEST(Messages, EveryToolAnswersHelp) {
        "tiva_command выполняет одну команду",
        "tiva_command выполняет одну команду"},
   };
+  kit_test::ScratchDir work;
   for (const ToolCase& tool : cases) {
-    for (const auto& [locale, text] :
-         {std::pair{"ru_RU.UTF-8", tool.russian}, std::pair{"C.UTF-8", tool.english}}) {
-      SCOPED_TRACE(std::string(locale) + ": " + tool.program + " " + tool.args[0]);
-      const auto ran =
-          kit_test::RunProgram(kit_test::BinPath(tool.program), tool.args, InLocale(locale));
+    InBothLanguages(tool, work.path(), [](const kit_test::Ran& ran, const std::string& text) {
       EXPECT_EQ(ran.exit_code, 0) << ran.err;
       EXPECT_EQ(ran.out.rfind(text, 0), 0u) << ran.out;
       EXPECT_EQ(ran.err, "");
-    }
+    });
   }
 }
