@@ -165,6 +165,10 @@ TEST(Messages, EveryToolAnswersHelp) {
   KIT_SKIP_WITHOUT_LOCALE("ru_RU.UTF-8");
   const ToolCase cases[] = {
       {"tiva-classroom", {"--help"}, "tiva-classroom настраивает", "tiva-classroom sets up"},
+      {"tiva-classroom",
+       {"teacher", "room", "--help"},
+       "tiva-classroom настраивает",
+       "tiva-classroom sets up"},
       {"bank_builder",
        {"--help"},
        "Использование: bank_builder build КАТАЛОГ_ТЕМЫ БАНК\n",

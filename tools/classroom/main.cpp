@@ -32,15 +32,18 @@ int main(int argc, char** argv) {
   using namespace classroom;
   const std::string command = argc > 1 ? argv[1] : "";
   const Args args(argv + std::min(argc, 2), argv + argc);
+  // --help after a command, as in "tiva-classroom teacher --help", asks
+  // for the usage too, and changes nothing.
+  if (command == "--help" || command == "-h" ||
+      std::find(args.begin(), args.end(), "--help") != args.end()) {
+    std::fputs(Usage(), stdout);
+    return 0;
+  }
   try {
     if (command == "teacher") return RunTeacher(args);
     if (command == "student") return RunStudent(args);
     if (command == "start") return RunStart(args);
     if (command == "sample") return RunSample(args);
-    if (command == "--help" || command == "-h") {
-      std::fputs(Usage(), stdout);
-      return 0;
-    }
     std::fprintf(stderr, "tiva-classroom: %s\n\n%s",
                  (command.empty() ? std::string(tr("a command is missing"))
                                   : Say("unknown command \"%s\"", command))
