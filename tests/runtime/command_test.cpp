@@ -1,6 +1,9 @@
 // The command interpreter stand-in, run as the student viewer runs it.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -105,6 +108,39 @@ TEST_F(CommandTest, FailuresNameTheFile) {
     EXPECT_EQ(ran.exit_code, 1);
   }
   EXPECT_EQ(get("share/PC03/V0.DAN"), "material\r\n");
+}
+
+// A pipe with no writer, a socket and a device at the material's name: a
+// read would wait for good or fill the disk, so the copy refuses them at
+// once, and nothing takes the local copy's place.
+TEST_F(CommandTest, CopiesOnlyFiles) {
+  ASSERT_EQ(::mkfifo((dir() / "share/PC03/fifo.dan").c_str(), 0600), 0);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socket_path = (dir() / "share/PC03/sock.dan").string();
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  socket_path.copy(address.sun_path, socket_path.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::create_symlink("/dev/zero", dir() / "share/PC03/zero.dan");
+  put("work/v0.dan", "earlier material\r\n");
+  const struct {
+    const char* name;
+    const char* kind;
+  } cases[] = {
+      {"fifo.dan", "не файл, а канал"},
+      {"sock.dan", "не файл, а сокет"},
+      {"zero.dan", "не файл, а устройство"},
+  };
+  for (const auto& c : cases) {
+    const std::string source = std::string("F:\\PC03\\") + c.name;
+    const auto ran = copy({source, "v0.dan"});
+    EXPECT_EQ(ran.out, source + " - " + c.kind + "; copy копирует только файлы\n" + kNotCopied);
+    EXPECT_EQ(ran.exit_code, 1);
+    EXPECT_EQ(get("work/v0.dan"), "earlier material\r\n");
+  }
+  ::close(sock);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir() / "work"), fs::directory_iterator()), 2);
 }
 
 TEST_F(CommandTest, UnderstandsOnlyCopy) {

@@ -1,5 +1,9 @@
 #include "copy_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -51,26 +55,66 @@ std::string Reason(int error) {
   }
 }
 
+// A failed read names the source by the DOS path it was given, a failed
+// write the destination by its place here.
+std::string HostError(std::string_view what, std::string_view name, int error) {
+  return std::string(what) + " " + std::string(name) + ": " + Reason(error);
+}
 std::string HostError(std::string_view what, const fs::path& path, int error) {
-  return std::string(what) + " " + rtl::to_cp866(path.lexically_normal().string()) + ": " +
-         Reason(error);
+  return HostError(what, std::string_view(rtl::to_cp866(path.lexically_normal().string())), error);
 }
 
-// Copies `from` into a file that takes the place of `to` when it is whole.
-std::string CopyInto(const fs::path& from, const fs::path& to) {
-  std::FILE* in = std::fopen(from.c_str(), "rb");
-  if (in == nullptr) return HostError("Ошибка чтения"_cp, from, errno);
+// What a source that is not a file is, for the message that refuses it;
+// empty for a file.
+std::string_view NotAFile(mode_t mode) {
+  if (S_ISREG(mode)) return {};
+  if (S_ISDIR(mode)) return " - каталог; copy копирует один файл"_cp;
+  if (S_ISFIFO(mode)) return " - не файл, а канал; copy копирует только файлы"_cp;
+  if (S_ISSOCK(mode)) return " - не файл, а сокет; copy копирует только файлы"_cp;
+  return " - не файл, а устройство; copy копирует только файлы"_cp;
+}
+
+// Opens the source for reading when it is still a file. CopyFile looked
+// at it before, since opening a device or a pipe may wait or do something
+// of its own; it is opened without waiting, in case another thing has
+// taken its place in between, and its reads wait as usual after that.
+std::FILE* OpenSource(const fs::path& from, std::string_view source, std::string& failure) {
+  const int fd = ::open(from.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    failure = HostError("Ошибка чтения"_cp, source, errno);
+    return nullptr;
+  }
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !NotAFile(status.st_mode).empty()) {
+    failure = std::string(source) + std::string(NotAFile(status.st_mode));
+    ::close(fd);
+    return nullptr;
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* in = ::fdopen(fd, "rb");
+  if (in == nullptr) {
+    failure = HostError("Ошибка чтения"_cp, source, errno);
+    ::close(fd);
+  }
+  return in;
+}
+
+// Copies the file `from` (the DOS path `source`) into a file that takes
+// the place of `to` when it is whole.
+std::string CopyInto(const fs::path& from, std::string_view source, const fs::path& to) {
+  std::string failure;
+  std::FILE* in = OpenSource(from, source, failure);
+  if (in == nullptr) return failure;
   dos::ReplacingFile out;
   if (const int error = out.create(to)) {
     std::fclose(in);
     return HostError("Ошибка записи"_cp, to, error);
   }
-  std::string failure;
   char block[65536];
   while (failure.empty()) {
     const std::size_t got = std::fread(block, 1, sizeof block, in);
     if (got == 0) {
-      if (std::ferror(in)) failure = HostError("Ошибка чтения"_cp, from, errno);
+      if (std::ferror(in)) failure = HostError("Ошибка чтения"_cp, source, errno);
       break;
     }
     if (std::fwrite(block, 1, got, out.stream()) != got)
@@ -87,9 +131,11 @@ std::string CopyInto(const fs::path& from, const fs::path& to) {
 CopyOutcome CopyFile(std::string_view source, std::string_view destination) {
   const auto from = dos::ResolvePath(source, dos::PathUse::kExisting);
   if (from.error != 0) return {false, NotFound(source, from.error)};
+  if (struct stat status {}; ::stat(from.host.c_str(), &status) == 0)
+    if (const std::string_view kind = NotAFile(status.st_mode); !kind.empty())
+      return {false, std::string(source) + std::string(kind)};
+
   std::error_code ec;
-  if (fs::is_directory(from.host, ec))
-    return {false, std::string(source) + std::string(" - каталог; copy копирует один файл"_cp)};
 
   const std::string_view to_name = destination.empty() ? "." : destination;
   fs::path to;
@@ -109,7 +155,7 @@ CopyOutcome CopyFile(std::string_view source, std::string_view destination) {
   if (fs::exists(to, ec) && fs::equivalent(from.host, to, ec))
     return {false,
             std::string("Файл не может быть скопирован сам в себя - "_cp) + std::string(source)};
-  std::string failure = CopyInto(from.host, to);
+  std::string failure = CopyInto(from.host, source, to);
   return {failure.empty(), failure};
 }
 
