@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/cp866.h"
+#include "dos/command_interpreter.h"
 #include "dos/dos_path.h"
 
 extern char** environ;
@@ -106,7 +107,11 @@ void Exec(std::string_view program, std::string_view command_tail) {
   auto& state = State();
   state.error = 0;
   state.exit_code = 0;
-  const ResolvedPath resolved = ResolvePath(program, PathUse::kExisting);
+  ResolvedPath resolved;
+  if (const auto interpreter = InterpreterHostPath(program))
+    resolved.host = *interpreter;
+  else
+    resolved = ResolvePath(program, PathUse::kExisting);
   if (resolved.error != 0) {
     state.error = resolved.error;
     return;

@@ -329,6 +329,29 @@ TEST_F(StudentRun, AnInterpreterThatCannotStartEndsWithCode1) {
   }
 }
 
+// The kit unpacked in a folder whose name has letters that code page 866
+// lacks: the viewer starts its interpreter all the same, the one beside it
+// or the one COMSPEC names there.
+TEST_F(StudentRun, StartsItsInterpreterFromAFolderOfAnyName) {
+  put(kTeacherFile, Material(3));
+  const fs::path kit = dir() / "josé/kit/bin", other = dir() / "Ærø";
+  fs::create_directories(kit);
+  fs::create_directories(other);
+  for (const char* program : {"tiva_usr", "tiva_command"})
+    fs::copy_file(kit_test::BinPath(program), kit / program);
+  fs::copy_file(kit_test::BinPath("tiva_command"), other / "tiva_command");
+  for (const std::string& comspec : {std::string(), (other / "tiva_command").string()}) {
+    SCOPED_TRACE(comspec);
+    fs::remove(dir() / "v0.dan");
+    kit_test::Settings settings{{"TIVA_DRIVE_F", (dir() / "server").string()},
+                                {"COMSPEC", comspec}};
+    const auto ran = kit_test::RunHeadless((kit / "tiva_usr").string(), {}, "Esc Esc", dir(),
+                                           "EGA", settings);
+    EXPECT_EQ(ran.exit_code, 0) << ran.out << ran.err;
+    EXPECT_EQ(get("v0.dan"), Material(3));
+  }
+}
+
 TEST_F(StudentRun, GraphicsThatCannotStartEndWithCode1) {
   kit_test::RunOptions options;
   options.env = {{"TIVA_DISPLAY", "window"}, {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}};
