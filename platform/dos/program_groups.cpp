@@ -1,0 +1,90 @@
+#include "dos/program_groups.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+
+#include <cerrno>
+#include <iterator>
+
+#include "core/runtime_error.h"
+#include "core/stop_signals.h"
+
+extern char** environ;
+
+namespace dos {
+namespace {
+
+// Plain data, which a signal handler reads.
+volatile sig_atomic_t leaders[8] = {};
+
+// A program of the kit removes its unfinished file and ends within a
+// quarter of a second of being asked, even in a read that does not answer.
+constexpr int kGraceMs = 400;
+
+void AskAllToEnd() {
+  for (const auto& leader : leaders)
+    if (leader > 0) ::kill(-leader, SIGTERM);
+}
+
+void EndAll() {
+  for (const auto& leader : leaders)
+    if (const pid_t pid = leader; pid > 0) {
+      int status = 0;
+      EndGroup(pid, kGraceMs, status);
+    }
+}
+
+void Rest(long ms) {
+  timespec pause{0, ms * 1000000};
+  ::nanosleep(&pause, nullptr);
+}
+
+void Watch(pid_t leader) {
+  static const bool hooked = (rtl::AddUrgentExitHook(AskAllToEnd), true);
+  (void)hooked;
+  static const int exit_hook = rtl::AddExitHook(EndAll);
+  (void)exit_hook;
+  for (auto& slot : leaders)
+    if (slot == 0) {
+      slot = leader;
+      return;
+    }
+}
+
+}  // namespace
+
+int SpawnWatched(pid_t& pid, const char* path, const posix_spawn_file_actions_t* actions,
+                 char* const argv[]) {
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attributes, 0);
+  const int spawned = posix_spawn(&pid, path, actions, &attributes, argv, environ);
+  posix_spawnattr_destroy(&attributes);
+  if (spawned == 0) Watch(pid);
+  return spawned;
+}
+
+void Forget(pid_t leader) {
+  for (auto& slot : leaders)
+    if (slot == leader) slot = 0;
+}
+
+void EndGroup(pid_t leader, int grace_ms, int& status) {
+  ::kill(-leader, SIGTERM);
+  bool ended = false, gone = false;
+  for (int waited_ms = 0; !gone && waited_ms < grace_ms; waited_ms += 5) {
+    if (!ended) ended = ::waitpid(leader, &status, WNOHANG) == leader;
+    // The group is gone once its leader is waited for and nobody is left in it.
+    gone = ended && ::kill(-leader, 0) != 0;
+    if (!gone) Rest(5);
+  }
+  if (!gone) ::kill(-leader, SIGKILL);
+  if (!ended)
+    while (::waitpid(leader, &status, 0) < 0 && errno == EINTR) {
+    }
+  Forget(leader);
+}
+
+}  // namespace dos
