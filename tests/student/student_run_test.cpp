@@ -39,11 +39,14 @@ std::string LongLines(int lines) {
 }
 
 // What the interpreter and the viewer write while the material is away.
+const std::string kCopying = "Копирование материала из F:\\CLASS\\PC03...\n";
 const std::string kNotFound = "Файл не найден - F:\\CLASS\\PC03\\v0.dan\n";
-const std::string kWaiting = "Ожидается материал от учителя. Выход - Esc\n";
-const std::string kCopyFailed =
-    "Новый материал не получен: копирование не удалось.\n"
-    "Любая клавиша - показать прежний материал, Esc - выход\n";
+const std::string kNotSent = "Учитель ещё не прислал материал в папку F:\\CLASS\\PC03.\n";
+const std::string kNoAnswer =
+    "Нет связи с компьютером учителя: папка F:\\CLASS\\PC03 недоступна.\n";
+const std::string kRetrying = "Новая попытка через несколько секунд. Выход - Esc\n";
+const std::string kWaiting = kNotFound + "Скопировано файлов: 0\n\n" + kNotSent + kRetrying;
+const std::string kEarlierOnAKey = "Любая клавиша - показать прежний материал, Esc - выход\n";
 const std::string kEarlier = "the material of an earlier lesson\r\n";
 
 int Count(const std::string& text, const std::string& part) {
@@ -173,14 +176,15 @@ TEST_F(StudentRun, ClosingTheWindowIsEsc) {
 
   fs::remove(dir() / kTeacherFile);
   fs::remove(dir() / "v0.dan");
-  const auto waiting = Viewer("wait 1.5 close");
+  const auto waiting = Viewer("wait 4 close");
   EXPECT_EQ(waiting.exit_code, 0) << waiting.err;
 }
 
 TEST_F(StudentRun, WaitsForTheMaterialSayingSo) {
-  const auto ran = Viewer("wait 2.5 shot waiting Esc");
+  // Tries at once, then 3 and 6 seconds later.
+  const auto ran = Viewer("wait 7 shot waiting Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_EQ(Count(ran.out, kNotFound + "Скопировано файлов: 0\n\n" + kWaiting), 3) << ran.out;
+  EXPECT_EQ(Count(ran.out, kCopying + kWaiting), 3) << ran.out;
   EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
   // The interpreter's words and the viewer's line at the top of a black
   // screen.
@@ -190,22 +194,36 @@ TEST_F(StudentRun, WaitsForTheMaterialSayingSo) {
   ExpectLooksAsBefore("waiting");
 }
 
-// The share is down, but the last lesson's copy is here: the viewer says
-// that the copy failed and shows the earlier material on a key; the next
-// cycle tries the copy again.
-TEST_F(StudentRun, AfterAFailedCopyShowsTheEarlierMaterialOnAKeySayingSo) {
+// The share is down, but the last lesson's copy is here: the viewer shows
+// it at once, marked as old in the frame's top band, and tries the copy
+// again every few seconds; the new material takes its place when it comes,
+// with no key pressed.
+TEST_F(StudentRun, ShowsTheEarlierMaterialMarkedOldUntilTheNewComes) {
   put("v0.dan", kEarlier);
-  const auto ran = Viewer("wait 2 shot failed Space shot page Esc Enter shot again Esc");
+  teacher_sends_between_copies();
+  put("send3", Material(5));
+  const auto ran = Viewer("wait 1 shot old wait 4 shot still_old wait 3 shot new Esc Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_EQ(Count(ran.out, kNotFound + "Скопировано файлов: 0\n\n" + kCopyFailed), 2) << ran.out;
-  EXPECT_EQ(Count(ran.out, kWaiting), 0) << "no waiting, no retries";
-  EXPECT_EQ(get("v0.dan"), kEarlier);
-  ExpectLooksAsBefore("failed");
-  EXPECT_TRUE(Shot("again") == Shot("failed"));
-  const auto page = Shot("page");
-  EXPECT_EQ(Pixel(page, 10, 175), kCyan);
-  EXPECT_TRUE(RowHasText(page, 0));
-  EXPECT_FALSE(RowHasText(page, 1));
+  EXPECT_EQ(get("calls"), "3\n") << "tried at once, then 3 and 6 seconds later";
+  EXPECT_EQ(get("v0.dan"), Material(5));
+  EXPECT_EQ(Count(ran.out, kCopying + kNotFound + "Скопировано файлов: 0\n"), 1) << ran.out;
+  const auto old = Shot("old");
+  EXPECT_EQ(Pixel(old, 10, 175), kCyan);
+  EXPECT_TRUE(RowHasText(old, 0));
+  EXPECT_FALSE(RowHasText(old, 1));
+  const auto band_has_light_red = [](const kit_test::Image& shot) {
+    for (int x = 100; x < 540; ++x)
+      for (int y = 6; y < 17; ++y)
+        if (Pixel(shot, x, y) == kLightRed) return true;
+    return false;
+  };
+  EXPECT_TRUE(band_has_light_red(old)) << "the line that says the material is old";
+  ExpectLooksAsBefore("old");
+  EXPECT_TRUE(Shot("still_old") == old);
+  const auto fresh = Shot("new");
+  EXPECT_FALSE(band_has_light_red(fresh));
+  EXPECT_TRUE(RowHasText(fresh, 4));
+  EXPECT_FALSE(RowHasText(fresh, 5));
 }
 
 // Lines longer than the window are drawn as far as they fit: the frame
@@ -240,7 +258,7 @@ TEST_F(StudentRun, LongLinesStayInsideTheFrame) {
 TEST_F(StudentRun, ShowsTheMaterialAsSoonAsTheTeacherSendsIt) {
   teacher_sends_between_copies();
   put("send3", Material(5));
-  const auto ran = Viewer("wait 2.5 shot page Esc Esc");
+  const auto ran = Viewer("wait 7 shot page Esc Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   EXPECT_EQ(get("calls"), "3\n");
   EXPECT_EQ(Count(ran.out, kNotFound), 2) << ran.out;
@@ -324,7 +342,7 @@ TEST_F(StudentRun, AnInterpreterThatCannotStartEndsWithCode1) {
     set_env("COMSPEC", interpreter.string());
     const auto ran = Viewer("shot never Esc Esc");
     EXPECT_EQ(ran.exit_code, 1) << ran.err;
-    EXPECT_EQ(ran.out, "Could not execute COMMAND.COM\n");
+    EXPECT_EQ(ran.out, kCopying + "Could not execute COMMAND.COM\n");
     EXPECT_EQ(get("v0.dan"), "the material of an earlier lesson\r\n");
   }
 }
@@ -387,9 +405,9 @@ TEST_P(StudentTextRun, CopiesTheMaterialAndShowsItInTextMode) {
 }
 
 TEST_P(StudentTextRun, WaitsForTheMaterialAndLeavesWithEsc) {
-  const auto ran = Viewer("wait 1.5 Esc", GetParam());
+  const auto ran = Viewer("wait 4 Esc", GetParam());
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_EQ(Count(ran.out, kNotFound + "Скопировано файлов: 0\n\n" + kWaiting), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, kCopying + kWaiting), 2) << ran.out;
   EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
 }
 
@@ -397,7 +415,9 @@ TEST_P(StudentTextRun, AfterAFailedCopyShowsTheEarlierMaterialOnAKey) {
   put("v0.dan", kEarlier);
   const auto ran = Viewer("shot failed F1 shot page Esc", GetParam());
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_NE(ran.out.find(kCopyFailed), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find(kNotFound + "Скопировано файлов: 0\n\n" + kNotSent + kEarlierOnAKey),
+            std::string::npos)
+      << ran.out;
   EXPECT_NE(ran.out.find("the material of an earlier lesson\n"), std::string::npos) << ran.out;
   EXPECT_TRUE(Shot("page") != Shot("failed"));
 }
