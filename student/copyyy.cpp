@@ -36,7 +36,11 @@ CopyResult COPYYY() {
       return CopyResult::kStopped;
     }
   }
-  crt::Write(copy.said());
+  // The interpreter's lines, each broken between words.
+  std::string_view said = copy.said();
+  for (std::size_t end; (end = said.find('\n')) != std::string_view::npos; said.remove_prefix(end + 1))
+    WriteWrapped(said.substr(0, end > 0 && said[end - 1] == '\r' ? end - 1 : end));
+  if (!said.empty()) WriteWrapped(said);
   return copy.result();
 }
 

@@ -6,8 +6,12 @@
 // path it cannot use.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <tuple>
 
@@ -48,6 +52,11 @@ const std::string kRetrying = "Новая попытка через нескол
 const std::string kWaiting = kNotFound + "Скопировано файлов: 0\n\n" + kNotSent + kRetrying;
 const std::string kEarlierOnAKey = "Любая клавиша - показать прежний материал, Esc - выход\n";
 const std::string kEarlier = "the material of an earlier lesson\r\n";
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 int Count(const std::string& text, const std::string& part) {
   int found = 0;
@@ -224,6 +233,97 @@ TEST_F(StudentRun, ShowsTheEarlierMaterialMarkedOldUntilTheNewComes) {
   EXPECT_FALSE(band_has_light_red(fresh));
   EXPECT_TRUE(RowHasText(fresh, 4));
   EXPECT_FALSE(RowHasText(fresh, 5));
+}
+
+// An interpreter that never ends, with a child of its own, as a copy from a
+// share that has stopped answering.
+std::string HangingInterpreter() {
+  return "#!/bin/sh\nsleep 60 &\necho $! > copier.pid\nwait\n";
+}
+
+bool Gone(int pid) {
+  const std::string stat = ReadText("/proc/" + std::to_string(pid) + "/stat");
+  const auto after_name = stat.rfind(')');
+  return stat.empty() || (after_name != std::string::npos && stat.substr(after_name + 2, 1) == "Z");
+}
+
+// The screen says that the material is being copied while the copy is
+// held up, and Esc then stops the copy, with what it started, and leaves.
+TEST_F(StudentRun, ACopyHeldUpSaysSoAndEscStopsIt) {
+  put("interpreter", HangingInterpreter());
+  fs::permissions(dir() / "interpreter", fs::perms::owner_all);
+  set_env("COMSPEC", (dir() / "interpreter").string());
+  const auto ran = Viewer("wait 1 shot copying wait 1 Esc");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(ran.out, kCopying);
+  ExpectLooksAsBefore("copying");
+  const int copier = std::atoi(get("copier.pid").c_str());
+  ASSERT_GT(copier, 0);
+  EXPECT_TRUE(Gone(copier)) << "the copy's own child still runs";
+  for (const auto& entry : fs::directory_iterator(dir()))
+    EXPECT_NE(entry.path().filename().string().rfind("~", 0), 0u) << entry.path();
+}
+
+// What keeps the material away, said so that a pupil understands it, with
+// this computer's folder as tiva_usr.cfg names it, broken between words.
+TEST_F(StudentRun, SaysWhatKeepsTheMaterialAway) {
+  const std::string no_answer = "Нет связи с общей папкой - F:\\CLASS\\PC03\\v0.dan\n";
+  const std::string not_set_up =
+      "Компьютер не настроен: папка F:\\CLASS\\PC03 не найдена. Сообщите учителю.\n";
+  const std::string failed =
+      "Материал не удалось скопировать из папки F:\\CLASS\\PC03 (причина указана выше).\n";
+  const std::string long_path = "F:\\CLASS\\PC03\\MATERIAL_OF_THE_WEEK\\SECOND_GROUP_OF_THE_CLASS";
+  put("interpreter", HangingInterpreter());
+  fs::permissions(dir() / "interpreter", fs::perms::owner_all);
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    kit_test::Settings settings;
+    std::string says;
+  } cases[] = {
+      {"nothing sent yet", [] {}, {}, kNotFound + "Скопировано файлов: 0\n\n" + kNotSent},
+      {"no folder for this computer", [&] { fs::remove_all(dir() / "server/CLASS/PC03"); }, {},
+       "Путь не найден - F:\\CLASS\\PC03\\v0.dan\nСкопировано файлов: 0\n\n" + not_set_up},
+      {"no folder for the drive", [] {}, {{"TIVA_DRIVE_F", ""}},
+       "Диск не найден - F:\\CLASS\\PC03\\v0.dan (для диска F: не задана папка ни в\n"
+       "TIVA_DRIVE_F, ни в drives.conf)\nСкопировано файлов: 0\n\n" + not_set_up},
+      {"a share that is gone", [] {}, {{"TIVA_DRIVE_F", (dir() / "gone").string()}},
+       no_answer + "Скопировано файлов: 0\n\n" + kNoAnswer},
+      {"a copy past its time limit", [] {},
+       {{"COMSPEC", (dir() / "interpreter").string()}, {"TIVA_COPY_SECONDS", "1"}},
+       kCopying + "\n" + kNoAnswer},
+      {"a pipe in the material's place",
+       [&] { ASSERT_EQ(::mkfifo((dir() / kTeacherFile).c_str(), 0600), 0); }, {},
+       "F:\\CLASS\\PC03\\v0.dan - не файл, а канал; copy копирует только файлы\n"
+       "Скопировано файлов: 0\n\n" + failed},
+      {"a long path",
+       [&] {
+         fs::create_directories(dir() / "server/CLASS/PC03/MATERIAL_OF_THE_WEEK/SECOND_GROUP_OF_THE_CLASS");
+         put("tiva_usr.cfg", "PATH=" + long_path + "\r\n");
+       },
+       {},
+       "Копирование материала из\n" + long_path + "...\n" +
+           "Файл не найден -\n" + long_path + "\\v0.dan\nСкопировано файлов: 0\n\n" +
+           "Учитель ещё не прислал материал в папку\n" + long_path + ".\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("tiva_usr.cfg", "PATH=F:\\CLASS\\PC03\r\n");
+    fs::create_directories(dir() / "server/CLASS/PC03");
+    c.arrange();
+    kit_test::Settings settings{{"TIVA_DRIVE_F", (dir() / "server").string()}};
+    settings.insert(settings.end(), c.settings.begin(), c.settings.end());
+    const auto ran = Run("tiva_usr", "wait 2 Esc", "EGA", settings);
+    EXPECT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_NE(ran.out.find(c.says + kRetrying), std::string::npos) << ran.out;
+    for (std::size_t start = 0, end; (end = ran.out.find('\n', start)) != std::string::npos;
+         start = end + 1)
+      EXPECT_LE(rtl::to_cp866(ran.out.substr(start, end - start)).size(), 79u);
+    fs::remove_all(dir() / "server/CLASS/PC03");
+  }
+  const auto bad = Run("tiva_usr", "", "EGA", {{"TIVA_COPY_SECONDS", "0"}});
+  EXPECT_EQ(bad.exit_code, 1);
+  EXPECT_EQ(bad.err, "TIVA_COPY_SECONDS=0: expected a whole number of seconds from 1 to 3600\n");
 }
 
 // Lines longer than the window are drawn as far as they fit: the frame
