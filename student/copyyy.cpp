@@ -37,10 +37,13 @@ CopyResult COPYYY() {
     }
   }
   // The interpreter's lines, each broken between words.
-  std::string_view said = copy.said();
-  for (std::size_t end; (end = said.find('\n')) != std::string_view::npos; said.remove_prefix(end + 1))
-    WriteWrapped(said.substr(0, end > 0 && said[end - 1] == '\r' ? end - 1 : end));
-  if (!said.empty()) WriteWrapped(said);
+  for (std::string_view said = copy.said(); !said.empty();) {
+    const std::size_t end = said.find('\n');
+    std::string_view line = said.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    WriteWrapped(line);
+    said.remove_prefix(end == std::string_view::npos ? said.size() : end + 1);
+  }
   return copy.result();
 }
 

@@ -70,8 +70,7 @@ void SetProgramOutput(std::function<void(std::string_view)> sink) {
   Sink() = std::move(sink);
 }
 
-int RunningProgram::start(std::string_view program, std::string_view command_tail,
-                          Output output) {
+int RunningProgram::start(std::string_view program, std::string_view command_tail, Output output) {
   stop();
   output_ = output;
   kept_.clear();
@@ -126,8 +125,8 @@ bool RunningProgram::wait(int ms) {
       close_output();
       break;
     }
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        until - std::chrono::steady_clock::now());
     if (left.count() <= 0) break;
     // Its output, or a short rest: the end of a program that has shut its
     // output, or left it to one of its own, is not signalled on the pipe.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "integration/child_process.h"
+#include "support/process_gone.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -21,12 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using std::chrono::seconds;
-
-bool Gone(pid_t pid) {
-  const std::string state = kit_test::ReadFileText("/proc/" + std::to_string(pid) + "/stat");
-  const auto after_name = state.rfind(')');
-  return state.empty() || (after_name != std::string::npos && state.substr(after_name + 2, 1) == "Z");
-}
 
 class StopTest : public kit_test::TempDir {
  protected:
@@ -47,8 +42,7 @@ class StopTest : public kit_test::TempDir {
   // The pid of the pipe's reader, once it has started; 0 when it has not.
   pid_t Reader() {
     pid_t pid = 0;
-    kit_test::WaitFor([&] { return (pid = std::atoi(get("reader.pid").c_str())) > 0; },
-                      seconds(5));
+    kit_test::WaitFor([&] { return (pid = std::atoi(get("reader.pid").c_str())) > 0; }, seconds(5));
     return pid;
   }
 
@@ -81,15 +75,14 @@ TEST_F(StopTest, TheFirstSignalEndsAProgramAndWhatItStarted) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(dir() / "reader.pid");
-    kit_test::ChildProcess program(c.argv, dir() / "log",
-                                   {{"COMSPEC", reader},
-                                    {"TIVA_DISPLAY", "headless"},
-                                    {"TIVA_KEYS", "wait 60 Esc"}});
+    kit_test::ChildProcess program(
+        c.argv, dir() / "log",
+        {{"COMSPEC", reader}, {"TIVA_DISPLAY", "headless"}, {"TIVA_KEYS", "wait 60 Esc"}});
     const pid_t started = Reader();
     ASSERT_GT(started, 0) << program.Log();
     ::kill(program.pid(), SIGTERM);
     EXPECT_TRUE(kit_test::WaitFor([&] { return !program.Running(); }, seconds(5)));
-    EXPECT_TRUE(kit_test::WaitFor([&] { return Gone(started); }, seconds(5)))
+    EXPECT_TRUE(kit_test::WaitFor([&] { return kit_test::ProcessGone(started); }, seconds(5)))
         << "the program's child still runs";
   }
 }

@@ -5,18 +5,17 @@
 // failed copy with an earlier copy at hand, a missing interpreter and a
 // path it cannot use.
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <tuple>
 
 #include "core/cp866.h"
 #include "support/headless_run.h"
+#include "support/process_gone.h"
 
 namespace {
 
@@ -52,11 +51,6 @@ const std::string kRetrying = "Новая попытка через нескол
 const std::string kWaiting = kNotFound + "Скопировано файлов: 0\n\n" + kNotSent + kRetrying;
 const std::string kEarlierOnAKey = "Любая клавиша - показать прежний материал, Esc - выход\n";
 const std::string kEarlier = "the material of an earlier lesson\r\n";
-
-std::string ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int Count(const std::string& text, const std::string& part) {
   int found = 0;
@@ -241,12 +235,6 @@ std::string HangingInterpreter() {
   return "#!/bin/sh\nsleep 60 &\necho $! > copier.pid\nwait\n";
 }
 
-bool Gone(int pid) {
-  const std::string stat = ReadText("/proc/" + std::to_string(pid) + "/stat");
-  const auto after_name = stat.rfind(')');
-  return stat.empty() || (after_name != std::string::npos && stat.substr(after_name + 2, 1) == "Z");
-}
-
 // The screen says that the material is being copied while the copy is
 // held up, and Esc then stops the copy, with what it started, and leaves.
 TEST_F(StudentRun, ACopyHeldUpSaysSoAndEscStopsIt) {
@@ -259,7 +247,7 @@ TEST_F(StudentRun, ACopyHeldUpSaysSoAndEscStopsIt) {
   ExpectLooksAsBefore("copying");
   const int copier = std::atoi(get("copier.pid").c_str());
   ASSERT_GT(copier, 0);
-  EXPECT_TRUE(Gone(copier)) << "the copy's own child still runs";
+  EXPECT_TRUE(kit_test::ProcessGone(copier)) << "the copy's own child still runs";
   for (const auto& entry : fs::directory_iterator(dir()))
     EXPECT_NE(entry.path().filename().string().rfind("~", 0), 0u) << entry.path();
 }
@@ -282,29 +270,40 @@ TEST_F(StudentRun, SaysWhatKeepsTheMaterialAway) {
     std::string says;
   } cases[] = {
       {"nothing sent yet", [] {}, {}, kNotFound + "Скопировано файлов: 0\n\n" + kNotSent},
-      {"no folder for this computer", [&] { fs::remove_all(dir() / "server/CLASS/PC03"); }, {},
+      {"no folder for this computer",
+       [&] { fs::remove_all(dir() / "server/CLASS/PC03"); },
+       {},
        "Путь не найден - F:\\CLASS\\PC03\\v0.dan\nСкопировано файлов: 0\n\n" + not_set_up},
-      {"no folder for the drive", [] {}, {{"TIVA_DRIVE_F", ""}},
+      {"no folder for the drive",
+       [] {},
+       {{"TIVA_DRIVE_F", ""}},
        "Диск не найден - F:\\CLASS\\PC03\\v0.dan (для диска F: не задана папка ни в\n"
-       "TIVA_DRIVE_F, ни в drives.conf)\nСкопировано файлов: 0\n\n" + not_set_up},
-      {"a share that is gone", [] {}, {{"TIVA_DRIVE_F", (dir() / "gone").string()}},
+       "TIVA_DRIVE_F, ни в drives.conf)\nСкопировано файлов: 0\n\n" +
+           not_set_up},
+      {"a share that is gone",
+       [] {},
+       {{"TIVA_DRIVE_F", (dir() / "gone").string()}},
        no_answer + "Скопировано файлов: 0\n\n" + kNoAnswer},
-      {"a copy past its time limit", [] {},
+      {"a copy past its time limit",
+       [] {},
        {{"COMSPEC", (dir() / "interpreter").string()}, {"TIVA_COPY_SECONDS", "1"}},
        kCopying + "\n" + kNoAnswer},
       {"a pipe in the material's place",
-       [&] { ASSERT_EQ(::mkfifo((dir() / kTeacherFile).c_str(), 0600), 0); }, {},
+       [&] { ASSERT_EQ(::mkfifo((dir() / kTeacherFile).c_str(), 0600), 0); },
+       {},
        "F:\\CLASS\\PC03\\v0.dan - не файл, а канал; copy копирует только файлы\n"
-       "Скопировано файлов: 0\n\n" + failed},
+       "Скопировано файлов: 0\n\n" +
+           failed},
       {"a long path",
        [&] {
-         fs::create_directories(dir() / "server/CLASS/PC03/MATERIAL_OF_THE_WEEK/SECOND_GROUP_OF_THE_CLASS");
+         fs::create_directories(dir() /
+                                "server/CLASS/PC03/MATERIAL_OF_THE_WEEK/SECOND_GROUP_OF_THE_CLASS");
          put("tiva_usr.cfg", "PATH=" + long_path + "\r\n");
        },
        {},
-       "Копирование материала из\n" + long_path + "...\n" +
-           "Файл не найден -\n" + long_path + "\\v0.dan\nСкопировано файлов: 0\n\n" +
-           "Учитель ещё не прислал материал в папку\n" + long_path + ".\n"},
+       "Копирование материала из\n" + long_path + "...\n" + "Файл не найден -\n" + long_path +
+           "\\v0.dan\nСкопировано файлов: 0\n\n" + "Учитель ещё не прислал материал в папку\n" +
+           long_path + ".\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -463,8 +462,8 @@ TEST_F(StudentRun, StartsItsInterpreterFromAFolderOfAnyName) {
     fs::remove(dir() / "v0.dan");
     kit_test::Settings settings{{"TIVA_DRIVE_F", (dir() / "server").string()},
                                 {"COMSPEC", comspec}};
-    const auto ran = kit_test::RunHeadless((kit / "tiva_usr").string(), {}, "Esc Esc", dir(),
-                                           "EGA", settings);
+    const auto ran =
+        kit_test::RunHeadless((kit / "tiva_usr").string(), {}, "Esc Esc", dir(), "EGA", settings);
     EXPECT_EQ(ran.exit_code, 0) << ran.out << ran.err;
     EXPECT_EQ(get("v0.dan"), Material(3));
   }

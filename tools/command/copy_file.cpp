@@ -76,8 +76,9 @@ CopyOutcome NotFound(std::string_view dos_path, int error) {
     if (Silent(error == kFileNotFound ? folder : FolderOf(folder), drive))
       return {kNoAnswer, std::string("Нет связи с общей папкой - "_cp) + std::string(dos_path)};
   }
-  return {error, std::string(error == kFileNotFound ? "Файл не найден - "_cp : "Путь не найден - "_cp) +
-                     std::string(dos_path)};
+  return {error,
+          std::string(error == kFileNotFound ? "Файл не найден - "_cp : "Путь не найден - "_cp) +
+              std::string(dos_path)};
 }
 
 // The host's reason for a failed read or write: the usual ones in the
@@ -176,7 +177,7 @@ CopyOutcome CopyInto(const fs::path& from, std::string_view source, const fs::pa
 CopyOutcome CopyFile(std::string_view source, std::string_view destination) {
   const auto from = dos::ResolvePath(source, dos::PathUse::kExisting);
   if (from.error != 0) return NotFound(source, from.error);
-  if (struct stat status {}; ::stat(from.host.c_str(), &status) == 0)
+  if (struct stat status{}; ::stat(from.host.c_str(), &status) == 0)
     if (const std::string_view kind = NotAFile(status.st_mode); !kind.empty())
       return {kFailed, std::string(source) + std::string(kind)};
 

@@ -14,14 +14,14 @@
 namespace command {
 
 constexpr int kCopied = 0;
-constexpr int kFailed = 1;          // refused: not a file, onto itself, a bad command
-constexpr int kFileNotFound = 2;    // the folder is there, the file is not
-constexpr int kPathNotFound = 3;    // a folder is missing, the one above it answers
-constexpr int kAccessDenied = 5;    // the source may not be read
-constexpr int kNoDrive = 15;        // the drive has no folder
-constexpr int kWriteFault = 29;     // the copy could not be written
-constexpr int kReadFault = 30;      // a read of the source failed part way
-constexpr int kNoAnswer = 53;       // the folder that should hold the source does not answer
+constexpr int kFailed = 1;        // refused: not a file, onto itself, a bad command
+constexpr int kFileNotFound = 2;  // the folder is there, the file is not
+constexpr int kPathNotFound = 3;  // a folder is missing, the one above it answers
+constexpr int kAccessDenied = 5;  // the source may not be read
+constexpr int kNoDrive = 15;      // the drive has no folder
+constexpr int kWriteFault = 29;   // the copy could not be written
+constexpr int kReadFault = 30;    // a read of the source failed part way
+constexpr int kNoAnswer = 53;     // the folder that should hold the source does not answer
 
 struct CopyOutcome {
   int code = kCopied;
