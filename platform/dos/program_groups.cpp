@@ -5,7 +5,12 @@
 #include <time.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
+#include <sstream>
+#include <string>
+#include <system_error>
 
 #include "core/runtime_error.h"
 #include "core/stop_signals.h"
@@ -33,6 +38,29 @@ void EndAll() {
       int status = 0;
       EndGroup(pid, kGraceMs, status);
     }
+}
+
+// Whether any process of the group still runs. One that has ended but
+// waits for its parent to take note (a zombie) does not count: an orphan
+// waits so until the host's first process gets to it, which may take long.
+bool AnyoneLeft(pid_t group) {
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.empty() || name[0] < '1' || name[0] > '9') continue;
+    std::ifstream in(entry.path() / "stat");
+    std::string stat;
+    std::getline(in, stat);
+    // "pid (name) state ppid pgrp ...": the name may hold blanks and brackets.
+    const std::size_t after_name = stat.rfind(')');
+    if (after_name == std::string::npos) continue;
+    std::istringstream fields(stat.substr(after_name + 1));
+    char state = 0;
+    long parent = 0, process_group = 0;
+    if (fields >> state >> parent >> process_group && process_group == group && state != 'Z')
+      return true;
+  }
+  return false;
 }
 
 void Rest(long ms) {
@@ -77,7 +105,7 @@ void EndGroup(pid_t leader, int grace_ms, int& status) {
   for (int waited_ms = 0; !gone && waited_ms < grace_ms; waited_ms += 5) {
     if (!ended) ended = ::waitpid(leader, &status, WNOHANG) == leader;
     // The group is gone once its leader is waited for and nobody is left in it.
-    gone = ended && ::kill(-leader, 0) != 0;
+    gone = ended && (::kill(-leader, 0) != 0 || !AnyoneLeft(leader));
     if (!gone) Rest(5);
   }
   if (!gone) ::kill(-leader, SIGKILL);
