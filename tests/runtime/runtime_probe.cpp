@@ -19,6 +19,7 @@
 //               and waits a moment
 //   busy        computes without end, never waiting
 //   stuck FILE  replaces "out.txt" with the lines of FILE, read one by one
+//   print       prints a line on LPT1 (TIVA_LPT1 says where it goes)
 #include <signal.h>
 #include <unistd.h>
 
@@ -92,6 +93,13 @@ void StuckInARead(const char* name) {
   in.reset();
   while (!in.eof()) std::fputs(in.read_line(255).c_str(), out.stream());
   out.commit();
+}
+
+void Print() {
+  dos::TextFile printer("LPT1");
+  printer.rewrite();
+  printer.write("a sheet\r\n");
+  printer.close();
 }
 
 void Busy() {
@@ -194,5 +202,6 @@ int main(int argc, char** argv) {
   if (command == "stopped") StoppedMidWrite();
   if (command == "busy") Busy();
   if (command == "stuck") StuckInARead(argc > 2 ? argv[2] : "");
+  if (command == "print") Print();
   return 0;
 }

@@ -60,8 +60,8 @@ TEST_F(StopTest, TheFirstSignalEndsAProgramWaitingInARead) {
     EXPECT_NE(entry.path().filename().string().rfind("~out.txt", 0), 0u) << "unfinished file";
 }
 
-// The probe through Exec, and the student viewer copying with the
-// interpreter COMSPEC names.
+// The probe through Exec and through a print spooler, and the student
+// viewer copying with the interpreter COMSPEC names.
 TEST_F(StopTest, TheFirstSignalEndsAProgramAndWhatItStarted) {
   const std::string reader = (dir() / "reader").string();
   const struct {
@@ -69,15 +69,18 @@ TEST_F(StopTest, TheFirstSignalEndsAProgramAndWhatItStarted) {
     std::vector<std::string> argv;
   } cases[] = {
       {"Exec", {PROBE, "exec", reader, ""}},
+      {"a print spooler", {PROBE, "print"}},
       {"the viewer's copy", {kit_test::BinPath("tiva_usr")}},
   };
   put("tiva_usr.cfg", "PATH=C:\\\r\n");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(dir() / "reader.pid");
-    kit_test::ChildProcess program(
-        c.argv, dir() / "log",
-        {{"COMSPEC", reader}, {"TIVA_DISPLAY", "headless"}, {"TIVA_KEYS", "wait 60 Esc"}});
+    kit_test::ChildProcess program(c.argv, dir() / "log",
+                                   {{"COMSPEC", reader},
+                                    {"TIVA_LPT1", "|cat >/dev/null; exec " + reader},
+                                    {"TIVA_DISPLAY", "headless"},
+                                    {"TIVA_KEYS", "wait 60 Esc"}});
     const pid_t started = Reader();
     ASSERT_GT(started, 0) << program.Log();
     ::kill(program.pid(), SIGTERM);
