@@ -130,8 +130,9 @@ bool RunningProgram::wait(int ms) {
     if (left.count() <= 0) break;
     // Its output, or a short rest: the end of a program that has shut its
     // output, or left it to one of its own, is not signalled on the pipe.
+    // A program that has just shut it is most likely ending.
     pollfd watched{output_fd_, POLLIN, 0};
-    const int step = static_cast<int>(std::min<long long>(left.count(), 10));
+    const int step = static_cast<int>(std::min<long long>(left.count(), output_fd_ >= 0 ? 10 : 1));
     if (output_fd_ >= 0 && ::poll(&watched, 1, step) > 0)
       take_output(false);
     else if (output_fd_ < 0)
