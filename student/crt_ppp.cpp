@@ -5,13 +5,10 @@
 // it again (Enter) or to end (any other key).
 //
 // Earlier material, shown because the copy failed, carries a line in the
-// frame's top band that says it is old and why. Meanwhile the copy is
-// tried again every few seconds, unseen, and new material that arrives
-// takes the earlier one's place at once, from its first page.
+// frame's top band that says it is old and why, while the copy is tried
+// again (earlier_material.cpp); new material that arrives takes the
+// earlier one's place at once, from its first page.
 
-#include <cstdint>
-
-#include "dos/clock.h"
 #include "gfx/graph.h"
 #include "student/student.h"
 #include "text/crt.h"
@@ -26,7 +23,6 @@
 namespace student {
 namespace {
 
-constexpr int kWaitMs = 10;
 constexpr int kOldLineY = 11;  // the middle of the frame's top band
 constexpr unsigned kOldLetters = 12, kBand = 3;
 
@@ -37,58 +33,26 @@ void MarkOld(CopyResult why, bool erase) {
                     erase ? kBand : kOldLetters, kBand);
 }
 
-// Turns the page for PgDn and PgUp; false for any other key.
-bool TurnPage(tiva::MaterialPages& pages, unsigned char code) {
-  if (code == crt::key::kPgDn)
-    pages.next_page();
-  else if (code == crt::key::kPgUp)
-    pages.previous_page();
-  else
-    return false;
-  tiva::DrawMaterialPage(pages);
-  return true;
-}
-
 // The pages until Esc; PgDn and PgUp turn them, every other key is
 // ignored.
 void ShowPages(tiva::MaterialPages& pages) {
+  tiva::DrawMaterialPage(pages);
   for (;;) {
     const auto key = static_cast<unsigned char>(crt::ReadKey());
     if (key == crt::key::kEsc) return;
-    if (key == 0) TurnPage(pages, static_cast<unsigned char>(crt::ReadKey()));
+    if (key != 0) continue;
+    const auto code = static_cast<unsigned char>(crt::ReadKey());
+    if (code == crt::key::kPgDn)
+      pages.next_page();
+    else if (code == crt::key::kPgUp)
+      pages.previous_page();
+    else
+      continue;
+    tiva::DrawMaterialPage(pages);
   }
 }
 
-// The earlier material's pages, as ShowPages, while the copy is tried
-// again; true when new material has come, false for Esc.
-bool ShowEarlierPages(tiva::MaterialPages& pages, CopyResult why) {
-  MaterialCopy copy;
-  std::int64_t next_try_ms = dos::NowMs() + kRetryMs;
-  for (;;) {
-    if (copy.running()) {
-      if (copy.wait(kWaitMs)) {
-        if (copy.result() == CopyResult::kCopied && LocalMaterialOpens()) return true;
-        if (copy.result() != why) {
-          MarkOld(why, true);
-          why = copy.result() == CopyResult::kCopied ? CopyResult::kFailed : copy.result();
-          MarkOld(why, false);
-        }
-        next_try_ms = dos::NowMs() + kRetryMs;
-      }
-    } else if (dos::NowMs() >= next_try_ms) {
-      copy.start();
-    } else {
-      crt::Delay(kWaitMs);
-    }
-    if (!crt::KeyPressed()) continue;
-    const auto key = static_cast<unsigned char>(crt::ReadKey());
-    if (key == crt::key::kEsc) {
-      copy.stop();
-      return false;
-    }
-    if (key == 0) TurnPage(pages, static_cast<unsigned char>(crt::ReadKey()));
-  }
-}
+constexpr MaterialScreen kFrame{tiva::DrawMaterialPage, MarkOld};
 
 // The material in the frame until Esc; `why` says why it is the earlier
 // one, kCopied when it is new.
@@ -98,14 +62,12 @@ void ShowMaterial(CopyResult why) {
     tiva::DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), 5);
     tiva::ClearMaterialWindow();
     tiva::DrawKeyHint(false);
-    tiva::DrawMaterialPage(pages);
     if (why == CopyResult::kCopied) {
       ShowPages(pages);
       pages.close();
       return;
     }
-    MarkOld(why, false);
-    const bool came = ShowEarlierPages(pages, why);
+    const bool came = ShowEarlierPages(pages, why, kFrame);
     pages.close();
     if (!came) return;
     why = CopyResult::kCopied;

@@ -16,6 +16,10 @@
 #include "core/short_string.h"
 #include "dos/running_program.h"
 
+namespace tiva {
+class MaterialPages;
+}
+
 namespace student {
 
 struct StudentState {
@@ -115,6 +119,18 @@ Fetched FetchMaterial(CopyResult& failed);
 // Every few seconds while the viewer waits for new material.
 constexpr int kRetryMs = 3000;
 
+// How a screen shows the material: a page, and the line that says it is
+// the earlier material and why (`erase` takes the line away).
+struct MaterialScreen {
+  void (*draw_page)(const tiva::MaterialPages& pages);
+  void (*mark_old)(CopyResult why, bool erase);
+};
+
+// The earlier material, drawn and marked old, paged with PgDn and PgUp
+// while the copy is tried again every few seconds; true when new
+// material has come, false for Esc.
+bool ShowEarlierPages(tiva::MaterialPages& pages, CopyResult why, const MaterialScreen& screen);
+
 // The graphics path: fetch, the material in the frame page by page, and the
 // closing panel, where Enter fetches and shows it again and any other key
 // sets M1 to 10. Earlier material is marked as old in the frame while the
@@ -126,9 +142,9 @@ void crt_ppp();
 void LIST();
 
 // The text path of the two-colour screens: the material fetched and shown
-// with the console's text-mode viewer, then back to graphics. After a
-// failed copy the student is told why and chooses whether to see the
-// earlier material.
+// with the console's text-mode viewer, then back to graphics. Earlier
+// material is marked as old in the row above the key box while the copy
+// is tried again; new material, once it comes, goes to that viewer.
 void ShowInTextMode();
 
 // Ends the program with one line on standard output, the graphics closed

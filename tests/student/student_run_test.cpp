@@ -49,7 +49,6 @@ const std::string kNoAnswer =
     "Нет связи с компьютером учителя: папка F:\\CLASS\\PC03 недоступна.\n";
 const std::string kRetrying = "Новая попытка через несколько секунд. Выход - Esc\n";
 const std::string kWaiting = kNotFound + "Скопировано файлов: 0\n\n" + kNotSent + kRetrying;
-const std::string kEarlierOnAKey = "Любая клавиша - показать прежний материал, Esc - выход\n";
 const std::string kEarlier = "the material of an earlier lesson\r\n";
 
 int Count(const std::string& text, const std::string& part) {
@@ -510,15 +509,30 @@ TEST_P(StudentTextRun, WaitsForTheMaterialAndLeavesWithEsc) {
   EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
 }
 
-TEST_P(StudentTextRun, AfterAFailedCopyShowsTheEarlierMaterialOnAKey) {
+// The text screen marks the earlier material as old in the row above the
+// key box, and the new material replaces it when a later copy brings it.
+TEST_P(StudentTextRun, ShowsTheEarlierMaterialMarkedOldUntilTheNewComes) {
   put("v0.dan", kEarlier);
-  const auto ran = Viewer("shot failed F1 shot page Esc", GetParam());
+  teacher_sends_between_copies();
+  put("send3", Material(5));
+  const auto ran = Viewer("wait 1 PgDn shot old wait 7 shot new Esc", GetParam());
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_NE(ran.out.find(kNotFound + "Скопировано файлов: 0\n\n" + kNotSent + kEarlierOnAKey),
-            std::string::npos)
-      << ran.out;
-  EXPECT_NE(ran.out.find("the material of an earlier lesson\n"), std::string::npos) << ran.out;
-  EXPECT_TRUE(Shot("page") != Shot("failed"));
+  EXPECT_EQ(get("calls"), "3\n");
+  EXPECT_EQ(get("v0.dan"), Material(5));
+  const std::string old_line = "Это прежний материал: учитель ещё не прислал новый";
+  // Drawn with the page, and again with the page that PgDn shows.
+  EXPECT_EQ(Count(ran.out, "the material of an earlier lesson\n"), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, old_line), 2) << ran.out;
+  const auto new_page = ran.out.find("Line 1\nLine 2\nLine 3\nLine 4\nLine 5\n");
+  ASSERT_NE(new_page, std::string::npos) << ran.out;
+  EXPECT_EQ(ran.out.find(old_line, new_page), std::string::npos);
+  EXPECT_TRUE(Shot("new") != Shot("old"));
+  const auto old = Shot("old");
+  // The line stands in row 22 in light red.
+  bool light_red = false;
+  for (int x = 0; x < old.width; ++x)
+    for (int y = 16 * 21; y < 16 * 22; ++y) light_red |= Pixel(old, x, y) == kLightRed;
+  EXPECT_TRUE(light_red);
 }
 
 // A line of 80 characters or more fills its row, and the next line takes
