@@ -40,15 +40,8 @@ void ShowPages(tiva::MaterialPages& pages) {
   for (;;) {
     const auto key = static_cast<unsigned char>(crt::ReadKey());
     if (key == crt::key::kEsc) return;
-    if (key != 0) continue;
-    const auto code = static_cast<unsigned char>(crt::ReadKey());
-    if (code == crt::key::kPgDn)
-      pages.next_page();
-    else if (code == crt::key::kPgUp)
-      pages.previous_page();
-    else
-      continue;
-    tiva::DrawMaterialPage(pages);
+    if (key == 0 && TurnPage(pages, static_cast<unsigned char>(crt::ReadKey())))
+      tiva::DrawMaterialPage(pages);
   }
 }
 

@@ -19,21 +19,17 @@ namespace {
 
 constexpr int kWaitMs = 10;
 
-// Turns the page for PgDn and PgUp and draws it with the line that marks
-// it old; other keys change nothing.
-void TurnPage(tiva::MaterialPages& pages, unsigned char code, const MaterialScreen& screen,
-              CopyResult why) {
+}  // namespace
+
+bool TurnPage(tiva::MaterialPages& pages, unsigned char code) {
   if (code == crt::key::kPgDn)
     pages.next_page();
   else if (code == crt::key::kPgUp)
     pages.previous_page();
   else
-    return;
-  screen.draw_page(pages);
-  screen.mark_old(why, false);
+    return false;
+  return true;
 }
-
-}  // namespace
 
 bool ShowEarlierPages(tiva::MaterialPages& pages, CopyResult why, const MaterialScreen& screen) {
   screen.draw_page(pages);
@@ -64,7 +60,10 @@ bool ShowEarlierPages(tiva::MaterialPages& pages, CopyResult why, const Material
       copy.stop();
       return false;
     }
-    if (key == 0) TurnPage(pages, static_cast<unsigned char>(crt::ReadKey()), screen, why);
+    if (key == 0 && TurnPage(pages, static_cast<unsigned char>(crt::ReadKey()))) {
+      screen.draw_page(pages);
+      screen.mark_old(why, false);
+    }
   }
 }
 

@@ -119,6 +119,10 @@ Fetched FetchMaterial(CopyResult& failed);
 // Every few seconds while the viewer waits for new material.
 constexpr int kRetryMs = 3000;
 
+// PgDn and PgUp (the code of an extended key): the next or the previous
+// page read; false for any other key.
+bool TurnPage(tiva::MaterialPages& pages, unsigned char code);
+
 // How a screen shows the material: a page, and the line that says it is
 // the earlier material and why (`erase` takes the line away).
 struct MaterialScreen {
