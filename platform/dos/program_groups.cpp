@@ -1,5 +1,6 @@
 #include "dos/program_groups.h"
 
+#include <pthread.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -68,11 +69,16 @@ void Rest(long ms) {
   ::nanosleep(&pause, nullptr);
 }
 
-void Watch(pid_t leader) {
+// The hooks that end the watched groups, which also start the catching of
+// stop signals.
+void HookOnce() {
   static const bool hooked = (rtl::AddUrgentExitHook(AskAllToEnd), true);
   (void)hooked;
   static const int exit_hook = rtl::AddExitHook(EndAll);
   (void)exit_hook;
+}
+
+void Watch(pid_t leader) {
   for (auto& slot : leaders)
     if (slot == 0) {
       slot = leader;
@@ -84,13 +90,24 @@ void Watch(pid_t leader) {
 
 int SpawnWatched(pid_t& pid, const char* path, const posix_spawn_file_actions_t* actions,
                  char* const argv[]) {
+  HookOnce();
+  // A stop signal between the start and the watch would leave the program
+  // running on its own: the signals wait until it is watched. The started
+  // program begins with none of them blocked.
+  sigset_t stop_signals, before, none;
+  sigemptyset(&stop_signals);
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGALRM}) sigaddset(&stop_signals, sig);
+  sigemptyset(&none);
+  ::pthread_sigmask(SIG_BLOCK, &stop_signals, &before);
   posix_spawnattr_t attributes;
   posix_spawnattr_init(&attributes);
-  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK);
   posix_spawnattr_setpgroup(&attributes, 0);
+  posix_spawnattr_setsigmask(&attributes, &none);
   const int spawned = posix_spawn(&pid, path, actions, &attributes, argv, environ);
   posix_spawnattr_destroy(&attributes);
   if (spawned == 0) Watch(pid);
+  ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
   return spawned;
 }
 

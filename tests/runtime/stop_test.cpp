@@ -86,7 +86,8 @@ TEST_F(StopTest, TheFirstSignalEndsAProgramAndWhatItStarted) {
     ::kill(program.pid(), SIGTERM);
     EXPECT_TRUE(kit_test::WaitFor([&] { return !program.Running(); }, seconds(5)));
     EXPECT_TRUE(kit_test::WaitFor([&] { return kit_test::ProcessGone(started); }, seconds(5)))
-        << "the program's child still runs";
+        << "the program's child still runs: "
+        << kit_test::ReadFileText("/proc/" + std::to_string(started) + "/stat");
   }
 }
 
