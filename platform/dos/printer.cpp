@@ -17,8 +17,7 @@
 #include "core/cp866.h"
 #include "core/strings.h"
 #include "dos/io_error.h"
-
-extern char** environ;
+#include "dos/program_groups.h"
 
 namespace dos {
 namespace {
@@ -126,6 +125,7 @@ class SpoolerJob : public TextDevice {
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
+    Forget(pid_);
     pid_ = -1;
     sigaction(SIGPIPE, &saved_sigpipe_, nullptr);
     return status;
@@ -161,9 +161,9 @@ int start_spooler(const std::string& command, std::unique_ptr<TextDevice>& job) 
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   if (errors) posix_spawn_file_actions_adddup2(&actions, fileno(errors), STDERR_FILENO);
   const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  // In a group of its own, which ends with the program.
   pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char* const*>(argv), environ);
+  const int spawned = SpawnWatched(pid, "/bin/sh", &actions, const_cast<char* const*>(argv));
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipe_fds[0]);
   if (spawned != 0 || !errors) {

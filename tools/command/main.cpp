@@ -1,7 +1,9 @@
 // tiva_command: the command interpreter stand-in. It understands one form,
 // "/C copy SOURCE [DESTINATION]", with DOS paths mapped as the platform
 // maps them, and answers with the messages of a DOS interpreter. Exit code
-// 0 when the file was copied, 1 otherwise. It speaks Russian, as the DOS
+// 0 when the file was copied, otherwise the DOS error (copy_file.h): 1
+// for a refused command, 2 for a file not found, 53 for a share that does
+// not answer, and so on. It speaks Russian, as the DOS
 // of the classrooms did.
 #include <cstdio>
 #include <string>
@@ -19,9 +21,10 @@ void Say(const std::string& cp866_line) {
   std::fwrite(text.data(), 1, text.size(), stdout);
 }
 
-int Copied(int files) {
+// The count of copied files, and the copy's DOS error as the exit code.
+int Copied(int files, int code = command::kFailed) {
   Say(std::string("Скопировано файлов: "_cp) + std::to_string(files));
-  return files > 0 ? 0 : 1;
+  return files > 0 ? command::kCopied : code;
 }
 
 }  // namespace
@@ -46,6 +49,6 @@ int main(int argc, char** argv) {
     return Copied(0);
   }
   const auto outcome = command::CopyFile(args[2], args.size() == 4 ? args[3] : "");
-  if (!outcome.copied) Say(outcome.message);
-  return Copied(outcome.copied ? 1 : 0);
+  if (outcome.code != command::kCopied) Say(outcome.message);
+  return Copied(outcome.code == command::kCopied ? 1 : 0, outcome.code);
 }
