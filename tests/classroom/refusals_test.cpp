@@ -62,6 +62,10 @@ TEST_F(Refusals, WrongCommandLinesChangeNothing) {
        "--example-group takes no value"},
       {{"teacher", "room", "--computers", "3", "--share-name", "my share"}, "--share-name expects"},
       {{"teacher", "room", "--computers", "3", "--network", "10.0.0.0/8 *"}, "--network expects"},
+      // smbd would serve another folder than the classroom's.
+      {{"teacher", "k%U", "--computers", "3"},
+       "k%U/CLASS cannot be shared with Samba: the path holds \"%\", which Samba replaces"},
+      {{"teacher", "k\x01x", "--computers", "3"}, "the path holds a control character"},
       {{"student", "lesson", "--computer", "1"}, "--share is missing"},
       {{"student", "lesson", "--share", "room/CLASS"}, "--computer is missing"},
       {{"student", "lesson", "--computer", "100", "--share", "room/CLASS"}, "from 0 to 99"},

@@ -221,3 +221,24 @@ TEST_F(SambaClassroom, ASendThatRacesAFetchNeverGivesHalfAFile) {
 }
 
 }  // namespace
+
+// A classroom folder whose name holds what smb.conf might misread, but
+// which the set-up accepts: the stanza it prints serves exactly that
+// folder, and not one whose name is cut at a blank, a quote or a "#".
+TEST(SambaStanza, ServesTheClassroomOfAnyNameTheSetUpAccepts) {
+  const std::string reason = kit_test::SambaCannotRunHere();
+  if (!reason.empty()) GTEST_SKIP() << reason;
+  kit_test::ScratchDir work, room, students;
+  const fs::path folder = room.path() / "\"Класс\" 5 #2;x=y\\b\tc $d" / "CLASS";
+  ASSERT_EQ(classroom::SambaPathFault(folder), "");
+  fs::create_directories(folder / "PC00");
+  std::ofstream(folder / "PC00" / "v0.dan") << "the classroom's own\r\n";
+  // What smbd would serve if it cut the name.
+  fs::create_directories(room.path() / "Класс" / "PC00");
+  std::ofstream(room.path() / "Класс" / "PC00" / "v0.dan") << "another\r\n";
+  const kit_test::SambaServer server(folder, work.path());
+  ASSERT_TRUE(server.Listening()) << server.Log();
+  const kit_test::SmbMount mount(server, students.path() / "teacher", work.path());
+  ASSERT_TRUE(mount.Shows("PC00")) << mount.Log() << server.Log();
+  EXPECT_EQ(ReadFileText(mount.share() / "PC00" / "v0.dan"), "the classroom's own\r\n");
+}

@@ -205,6 +205,11 @@ int RunTeacher(const Args& args) {
     throw BadArguments(config.string() + ": PATH=" + rtl::to_utf8(*SettingValue(lines, "PATH")) +
                        " is not a drive and computer 00's folder, as F:\\CLASS\\PC00; correct "
                        "it, or give --drive to set it anew");
+  const fs::path folders = room / path->folder;
+  if (const std::string fault = SambaPathFault(folders); !fault.empty())
+    throw BadArguments("the computers' folders " + folders.string() +
+                       " cannot be shared with Samba: the path holds " + fault +
+                       "; choose a folder without it");
 
   LaidOutFiles record(room);
   const auto settings = CheckedSettingsFiles(place);
@@ -238,7 +243,6 @@ int RunTeacher(const Args& args) {
   }
   record.Save();
 
-  const fs::path folders = room / path->folder;
   const std::string where = path->folder.empty() ? "" : path->folder.string() + "/";
   for (int n = 0; n < computers; ++n) {
     const std::string name = path->prefix + ComputerNumber(n);
