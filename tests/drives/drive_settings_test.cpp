@@ -116,6 +116,38 @@ TEST(DriveSettings, EnvironmentOverUserFileOverMachineFile) {
   }
 }
 
+// When the user's drives file decides a drive that the machine's maps to
+// another folder, the mapping says which file wins and where both stand.
+TEST(DriveSettings, TellsWhenTheUsersFileOverridesTheMachines) {
+  const struct {
+    const char* variable;
+    const char* user;
+    const char* machine;
+    const char* overridden;  // after the folder's name, "" for none
+  } cases[] = {
+      {nullptr, "# mine\nF=/home/t/room\n", "G=/g\nF=/srv/room\n",
+       "drive F: is /home/t/room (/user.conf:2), not /srv/room (/machine.conf:2): the user's "
+       "drives file wins over the machine's"},
+      {nullptr, "F=/srv/room\n", "F=/srv/room\n", ""},
+      {nullptr, "G=/home/t/room\n", "F=/srv/room\n", ""},
+      {nullptr, "F=/home/t/room\n", "", ""},
+      {nullptr, "F=/home/t/room\n", "F /srv/room\n", ""},  // a machine's file that cannot be used
+      {"/env", "F=/home/t/room\n", "F=/srv/room\n", ""},
+  };
+  kit_test::ScratchDir dir;
+  for (const auto& c : cases) {
+    dir.write("user.conf", c.user);
+    dir.write("machine.conf", c.machine);
+    const auto mapping =
+        dos::MapDrive('F', c.variable, dos::ReadSettingsFile(dir.path() / "user.conf"),
+                      dos::ReadSettingsFile(dir.path() / "machine.conf"));
+    std::string said = mapping.overridden;
+    for (std::size_t at; (at = said.find(dir.path().string())) != std::string::npos;)
+      said.erase(at, dir.path().string().size());
+    EXPECT_EQ(said, c.overridden) << c.user << " | " << c.machine;
+  }
+}
+
 // tiva_command copies from drive F:, which only the user's drives file
 // maps; a drives file with a mistake stops it with the file and line.
 TEST(DriveSettings, ProgramsFindTheirDrivesInTheUsersFile) {
