@@ -24,6 +24,7 @@
 #include "failure.h"
 #include "kit_folders.h"
 #include "machine_settings.h"
+#include "share_mount.h"
 #include "window_message.h"
 
 namespace classroom {
@@ -38,20 +39,15 @@ namespace {
   throw Failure("cannot start " + program.string() + ": " + std::strerror(errno));
 }
 
-// The folder set for `key` in classroom.conf: the user's setting, else the
-// machine's.
-std::optional<fs::path> ClassroomFolder(const std::string& key) {
-  for (const SettingsPlace place : {SettingsPlace::kUser, SettingsPlace::kMachine}) {
-    const fs::path file = place == SettingsPlace::kUser ? dos::UserSettingsFile(kClassroomFile)
-                                                        : dos::SystemSettingsFile(kClassroomFile);
-    const dos::SettingsFile read = dos::ReadSettingsFile(file);
-    if (!read.fault.empty()) throw Failure(read.fault);
-    std::optional<fs::path> folder;
-    for (const auto& setting : read.settings)
-      if (setting.name == key) folder = setting.value;
-    if (folder) return folder;
-  }
-  return std::nullopt;
+// The teacher's share mounted for the viewer, when the set-up mounts it
+// (share_mount.h). The viewer reports a share it cannot reach, so the
+// start waits only a moment for it.
+void MountTheShare() {
+  const auto mount = ClassroomSetting("mount");
+  const auto given = ClassroomSetting("share");
+  if (!mount || !given) return;
+  const auto share = ParseNetworkShare(*given);
+  if (share) MountNetwork(*mount, ShareFolder(*mount, *share), 5);
 }
 
 std::vector<std::string> SampleNames(const fs::path& data) {
@@ -61,14 +57,6 @@ std::vector<std::string> SampleNames(const fs::path& data) {
     if (it->is_directory(ec)) names.push_back(it->path().filename());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-fs::path UserDataFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/')
-    return fs::path(data) / "classroom-kit";
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
-    return fs::path(home) / ".local/share/classroom-kit";
-  throw Failure("there is no home folder (HOME) for the samples' working copies");
 }
 
 }  // namespace
@@ -81,17 +69,38 @@ int RunStart(const Args& given) {
     if (args.size() != 1 || (args[0] != "tiva" && args[0] != "tiva_m" && args[0] != "tiva_usr"))
       throw BadArguments("start expects one program: tiva, tiva_m or tiva_usr");
     const std::string key = args[0] == "tiva_usr" ? "student" : "teacher";
-    const auto folder = ClassroomFolder(key);
+    const auto folder = ClassroomSetting(key);
     if (!folder)
       throw Failure(
           "no " + key + "'s folder is set up on this computer for " + args[0] +
           "; set it up with tiva-classroom " + key +
           (key == "teacher" ? " DIR --computers N" : " DIR --computer K --share MOUNTED_DIR"));
+    if (key == "student") MountTheShare();
     StartIn(*folder, FindKitFolders().programs / args[0]);
   } catch (const Failure& failure) {
     if (window) ShowInWindow(std::string("tiva-classroom: ") + failure.what());
     throw;
   }
+}
+
+int RunMount(const Args& args) {
+  if (args.size() > 1 || (args.size() == 1 && args[0] != "--foreground"))
+    throw BadArguments("mount takes no more than --foreground");
+  const auto mount = ClassroomSetting("mount");
+  const auto given = ClassroomSetting("share");
+  const auto share = given ? ParseNetworkShare(*given) : std::nullopt;
+  if (!mount || !share)
+    throw Failure(
+        "no teacher's share is set up on this computer; set it up with tiva-classroom student "
+        "DIR --computer K --share //TEACHER/SHARE");
+  if (!args.empty()) {
+    RunNetworkMount(*mount);
+    return 0;
+  }
+  if (!MountNetwork(*mount, ShareFolder(*mount, *share), 10))
+    std::fprintf(stderr, "tiva-classroom: %s does not answer yet; the student viewer waits for it\n",
+                 given->c_str());
+  return 0;
 }
 
 int RunSample(const Args& args) {
