@@ -163,10 +163,16 @@ TEST_P(PrintDialogue, UnnumberedWithoutSectionTitlesThenTheScreenOutput) {
   EXPECT_EQ(titles_after, !text_mode());
 }
 
+// The graphics screen's print runs; the text screen prompts on its own.
+class GraphicsPrintDialogue : public PrintDialogue {};
+INSTANTIATE_TEST_SUITE_P(Editions, GraphicsPrintDialogue,
+                         ::testing::Values(kRuns[0], kRuns[2]), [](const auto& info) {
+                           return std::string(info.param.route.program);
+                         });
+
 // On the graphics screen «Печать пошла...» stays a second for each sheet,
 // however quickly the sheet went out, then the next prompt comes.
-TEST_P(PrintDialogue, ThePrintingNoticeStaysASecondForEachSheet) {
-  if (text_mode()) GTEST_SKIP() << "the text screen prints with prompts of its own";
+TEST_P(GraphicsPrintDialogue, ThePrintingNoticeStaysASecondForEachSheet) {
   const auto ran = Print(
       "Down Enter Right Enter Right Enter wait 0.5 shot prompt Enter wait 0.2 shot first"
       " wait 0.7 shot still wait 0.3 shot next Enter wait 0.9 shot second" +
