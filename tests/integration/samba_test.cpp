@@ -5,7 +5,6 @@
 // console sent, as in a classroom.
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -237,17 +236,17 @@ TEST_F(SambaClassroom, ASendThatRacesAFetchNeverGivesHalfAFile) {
 class StudentMount {
  public:
   StudentMount(const kit_test::SambaServer& server, const fs::path& home)
-      : home_(home), network_("--net=/proc/" + std::to_string(::getpid()) + "/fd/" +
-                              std::to_string(server.network())) {
+      : home_(home),
+        network_("--net=/proc/" + std::to_string(::getpid()) + "/fd/" +
+                 std::to_string(server.network())) {
     // libsmbclient keeps its state in the user's home, not the machine's
     // folders, as it does for a user who is not root.
     const std::string h = home.string();
     fs::create_directories(home / ".smb");
-    std::ofstream(home / ".smb" / "smb.conf") << "[global]\n  lock directory = " << h
-                                              << "\n  state directory = " << h
-                                              << "\n  cache directory = " << h
-                                              << "\n  private dir = " << h
-                                              << "\n  ncalrpc dir = " << h << "\n";
+    std::ofstream(home / ".smb" / "smb.conf")
+        << "[global]\n  lock directory = " << h << "\n  state directory = " << h
+        << "\n  cache directory = " << h << "\n  private dir = " << h << "\n  ncalrpc dir = " << h
+        << "\n";
   }
   ~StudentMount() {
     if (Mounted())
@@ -257,15 +256,23 @@ class StudentMount {
   fs::path mount() const { return home_ / ".local/share/classroom-kit/network"; }
   fs::path share() const { return mount() / "127.0.0.1" / kit_test::SambaServer::kShare; }
 
-  // A program of the student computer, in the teacher's network, as the
+  // A command of the student computer: in the teacher's network, as the
   // student's account with its own home.
+  std::vector<std::string> InNetwork(const std::vector<std::string>& command) const {
+    std::vector<std::string> argv = {kit_test::FindProgram("nsenter").string(), network_, "--"};
+    argv.insert(argv.end(), command.begin(), command.end());
+    return argv;
+  }
+  kit_test::Environment Home() const {
+    return {{"HOME", home_.string()},
+            {"XDG_CONFIG_HOME", (home_ / ".config").string()},
+            {"XDG_DATA_HOME", (home_ / ".local/share").string()}};
+  }
   kit_test::Ran Run(const std::vector<std::string>& command, kit_test::RunOptions options = {}) {
-    options.env.insert(options.env.end(), {{"HOME", home_.string()},
-                                           {"XDG_CONFIG_HOME", (home_ / ".config").string()},
-                                           {"XDG_DATA_HOME", (home_ / ".local/share").string()}});
-    std::vector<std::string> args = {network_, "--"};
-    args.insert(args.end(), command.begin(), command.end());
-    return kit_test::RunProgram(kit_test::FindProgram("nsenter").string(), args, options);
+    const auto home = Home();
+    options.env.insert(options.env.end(), home.begin(), home.end());
+    const auto argv = InNetwork(command);
+    return kit_test::RunProgram(argv[0], {argv.begin() + 1, argv.end()}, options);
   }
 
   bool Mounted() const {
@@ -300,8 +307,8 @@ std::vector<std::string> LoginCommand(const fs::path& entry) {
   std::istringstream lines(ReadFileText(entry));
   for (std::string line; std::getline(lines, line);) {
     const auto equals = line.find('=');
-    if (equals == std::string::npos || (line.substr(0, equals) != "Exec" &&
-                                        line.substr(0, equals) != "ExecStart"))
+    if (equals == std::string::npos ||
+        (line.substr(0, equals) != "Exec" && line.substr(0, equals) != "ExecStart"))
       continue;
     std::vector<std::string> words;
     std::istringstream in(line.substr(equals + 1));
@@ -348,15 +355,7 @@ TEST_F(SambaClassroom, AStudentComputerMountsTheShareItselfAndFetchesThroughIt) 
   std::optional<kit_test::ChildProcess> login;
   if (entry == unit) {
     // systemd keeps the unit's smbnetfs running in the foreground.
-    std::vector<std::string> argv = {kit_test::FindProgram("nsenter").string(),
-                                     "--net=/proc/" + std::to_string(::getpid()) + "/fd/" +
-                                         std::to_string(server_->network()),
-                                     "--"};
-    argv.insert(argv.end(), command.begin(), command.end());
-    login.emplace(argv, work_.path() / "log" / "login.out",
-                  kit_test::Environment{{"HOME", home.string()},
-                                        {"XDG_CONFIG_HOME", (home / ".config").string()},
-                                        {"XDG_DATA_HOME", (home / ".local/share").string()}});
+    login.emplace(student.InNetwork(command), work_.path() / "log" / "login.out", student.Home());
   } else {
     const auto logged_in = student.Run(command);
     EXPECT_EQ(logged_in.exit_code, 0) << logged_in.err;
@@ -372,8 +371,8 @@ TEST_F(SambaClassroom, AStudentComputerMountsTheShareItselfAndFetchesThroughIt) 
   student.KillSmbnetfs();
   login.reset();
   auto options = kit_test::HeadlessOptions("shot page Esc Esc", home / "lesson", "EGA");
-  const auto viewer = student.Run({kit_test::BinPath("tiva-classroom"), "start", "tiva_usr"},
-                                  options);
+  const auto viewer =
+      student.Run({kit_test::BinPath("tiva-classroom"), "start", "tiva_usr"}, options);
   ASSERT_EQ(viewer.exit_code, 0) << viewer.err;
   EXPECT_EQ(ReadFileText(home / "lesson/v0.dan"), ReadFileText(sent_to(3))) << viewer.out;
   EXPECT_NE(viewer.out.find("Скопировано файлов: 1"), std::string::npos) << viewer.out;

@@ -165,10 +165,8 @@ TEST_P(PrintDialogue, UnnumberedWithoutSectionTitlesThenTheScreenOutput) {
 
 // The graphics screen's print runs; the text screen prompts on its own.
 class GraphicsPrintDialogue : public PrintDialogue {};
-INSTANTIATE_TEST_SUITE_P(Editions, GraphicsPrintDialogue,
-                         ::testing::Values(kRuns[0], kRuns[2]), [](const auto& info) {
-                           return std::string(info.param.route.program);
-                         });
+INSTANTIATE_TEST_SUITE_P(Editions, GraphicsPrintDialogue, ::testing::Values(kRuns[0], kRuns[2]),
+                         [](const auto& info) { return std::string(info.param.route.program); });
 
 // On the graphics screen «Печать пошла...» stays a second for each sheet,
 // however quickly the sheet went out, then the next prompt comes.

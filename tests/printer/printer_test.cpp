@@ -97,12 +97,9 @@ TEST_F(Printer, ACommandsJobEndsAtItsLastFormFeed) {
     std::vector<std::string> pieces;
     const char* spooled;
   } cases[] = {
-      {{"a\r\n\f\r\n"}, "a\r\n\f"},
-      {{"a\f", "\r", "\n"}, "a\f"},
-      {{"a\f", "\r\n", "\r\n"}, "a\f"},
-      {{"a\f", "\r\n", "b\r\n"}, "a\f\r\nb\r\n"},
-      {{"\f\r\n", "b\f\r\n"}, "\f\r\nb\f"},
-      {{"a\r\n", "\r\n"}, "a\r\n\r\n"},
+      {{"a\r\n\f\r\n"}, "a\r\n\f"},         {{"a\f", "\r", "\n"}, "a\f"},
+      {{"a\f", "\r\n", "\r\n"}, "a\f"},     {{"a\f", "\r\n", "b\r\n"}, "a\f\r\nb\r\n"},
+      {{"\f\r\n", "b\f\r\n"}, "\f\r\nb\f"}, {{"a\r\n", "\r\n"}, "a\r\n\r\n"},
       {{"a\f\r\nb"}, "a\f\r\nb"},
   };
   setenv("TIVA_LPT1", "|cat > spooled.txt", 1);

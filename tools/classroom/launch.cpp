@@ -39,15 +39,12 @@ namespace {
   throw Failure("cannot start " + program.string() + ": " + std::strerror(errno));
 }
 
-// The teacher's share mounted for the viewer, when the set-up mounts it
-// (share_mount.h). The viewer reports a share it cannot reach, so the
-// start waits only a moment for it.
-void MountTheShare() {
-  const auto mount = ClassroomSetting("mount");
+// The folder that smbnetfs mounts the network on, when the set-up mounts
+// the teacher's share itself (share_mount.h).
+std::optional<std::string> NetworkMount() {
   const auto given = ClassroomSetting("share");
-  if (!mount || !given) return;
-  const auto share = ParseNetworkShare(*given);
-  if (share) MountNetwork(*mount, ShareFolder(*mount, *share), 5);
+  if (!given || !ParseNetworkShare(*given)) return std::nullopt;
+  return ClassroomSetting("mount");
 }
 
 std::vector<std::string> SampleNames(const fs::path& data) {
@@ -75,7 +72,9 @@ int RunStart(const Args& given) {
           "no " + key + "'s folder is set up on this computer for " + args[0] +
           "; set it up with tiva-classroom " + key +
           (key == "teacher" ? " DIR --computers N" : " DIR --computer K --share MOUNTED_DIR"));
-    if (key == "student") MountTheShare();
+    // Mounted only: the viewer itself says when the share does not answer.
+    if (key == "student")
+      if (const auto mount = NetworkMount()) MountNetwork(*mount);
     StartIn(*folder, FindKitFolders().programs / args[0]);
   } catch (const Failure& failure) {
     if (window) ShowInWindow(std::string("tiva-classroom: ") + failure.what());
@@ -86,20 +85,15 @@ int RunStart(const Args& given) {
 int RunMount(const Args& args) {
   if (args.size() > 1 || (args.size() == 1 && args[0] != "--foreground"))
     throw BadArguments("mount takes no more than --foreground");
-  const auto mount = ClassroomSetting("mount");
-  const auto given = ClassroomSetting("share");
-  const auto share = given ? ParseNetworkShare(*given) : std::nullopt;
-  if (!mount || !share)
+  const auto mount = NetworkMount();
+  if (!mount)
     throw Failure(
         "no teacher's share is set up on this computer; set it up with tiva-classroom student "
         "DIR --computer K --share //TEACHER/SHARE");
-  if (!args.empty()) {
+  if (args.empty())
+    MountNetwork(*mount);
+  else
     RunNetworkMount(*mount);
-    return 0;
-  }
-  if (!MountNetwork(*mount, ShareFolder(*mount, *share), 10))
-    std::fprintf(stderr, "tiva-classroom: %s does not answer yet; the student viewer waits for it\n",
-                 given->c_str());
   return 0;
 }
 

@@ -31,8 +31,9 @@ constexpr const char* kEntryName = "classroom-kit-network";
 
 bool PlainName(const std::string& name) {
   return !name.empty() && name.size() <= 80 &&
-         name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
-                                "0123456789._$-") == std::string::npos;
+         name.find_first_not_of(
+             "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+             "0123456789._$-") == std::string::npos;
 }
 
 // A mount point as /proc/self/mountinfo writes it: blanks, tabs, line
@@ -57,8 +58,7 @@ bool Mounted(const fs::path& mount) {
   for (std::string line; std::getline(table, line);) {
     std::istringstream fields(line);
     std::string id, parent, device, root, mount_point;
-    if (fields >> id >> parent >> device >> root >> mount_point && mount_point == name)
-      return true;
+    if (fields >> id >> parent >> device >> root >> mount_point && mount_point == name) return true;
   }
   return false;
 }
@@ -105,10 +105,9 @@ std::vector<std::string> SmbnetfsCommand(const fs::path& mount, bool foreground)
   // direct_io: the viewer reads the material from the server, never from
   // the kernel's cache, which could give a file the console replaced
   // meanwhile cut at the earlier one's length, or mixed of both.
-  std::vector<std::string> argv = {
-      "smbnetfs", mount.string(), "-o",
-      "config=" + dos::UserSettingsFile("smbnetfs.conf").string() +
-          ",use_libsecret=false,direct_io"};
+  std::vector<std::string> argv = {"smbnetfs", mount.string(), "-o",
+                                   "config=" + dos::UserSettingsFile("smbnetfs.conf").string() +
+                                       ",use_libsecret=false,direct_io"};
   if (foreground) argv.push_back("-f");
   return argv;
 }
@@ -169,9 +168,10 @@ std::optional<NetworkShare> ParseNetworkShare(const std::string& given) {
     if (share.share.ends_with('/')) share.share.pop_back();
   }
   if (!PlainName(share.host) || !PlainName(share.share))
-    throw BadArguments("--share expects the teacher's share as //TEACHER/SHARE (the computer's "
-                       "name or address, and the share's name), not \"" +
-                       given + "\"");
+    throw BadArguments(
+        "--share expects the teacher's share as //TEACHER/SHARE (the computer's "
+        "name or address, and the share's name), not \"" +
+        given + "\"");
   return share;
 }
 
@@ -194,16 +194,18 @@ fs::path WriteSmbnetfsSettings() {
   return file;
 }
 
-bool MountNetwork(const fs::path& mount, const fs::path& share_folder, int wait_s) {
+void MountNetwork(const fs::path& mount) {
   PrepareMount(mount);
-  if (!Mounted(mount)) {
-    const int status = Run(SmbnetfsCommand(mount, false));
-    if (status == -1)
-      throw Failure("smbnetfs cannot be started: is it installed? (apt-get install smbnetfs)");
-    if (status != 0 || !Mounted(mount))
-      throw Failure("smbnetfs could not mount the network on " + mount.string() + "; see " +
-                    SmbnetfsLog().string());
-  }
+  if (Mounted(mount)) return;
+  const int status = Run(SmbnetfsCommand(mount, false));
+  if (status == -1)
+    throw Failure("smbnetfs cannot be started: is it installed? (apt-get install smbnetfs)");
+  if (status != 0 || !Mounted(mount))
+    throw Failure("smbnetfs could not mount the network on " + mount.string() + "; see " +
+                  SmbnetfsLog().string());
+}
+
+bool ShareAnswers(const fs::path& share_folder, int wait_s) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(wait_s);
   for (;;) {
     std::error_code ec;
@@ -227,7 +229,10 @@ void RunNetworkMount(const fs::path& mount) {
 }
 
 fs::path WriteLoginMount() {
-  const fs::path config = dos::UserSettingsFile("x").parent_path().parent_path();
+  // The user's configuration folder, where systemd and the desktop look
+  // for the user's units and autostart entries: that of the kit's own
+  // settings files.
+  const fs::path config = dos::UserSettingsFile("smbnetfs.conf").parent_path().parent_path();
   const std::string tool = fs::read_symlink("/proc/self/exe").string();
   std::error_code ec;
   // sd_booted(3): the computer runs systemd, and each login has its manager.
@@ -253,7 +258,8 @@ fs::path WriteLoginMount() {
     // What "systemctl --user enable" makes, which needs no running manager.
     const fs::path wanted = units / "default.target.wants" / unit.filename();
     fs::create_directories(wanted.parent_path(), ec);
-    if (!fs::is_symlink(wanted, ec)) fs::create_symlink(fs::path("..") / unit.filename(), wanted, ec);
+    if (!fs::is_symlink(wanted, ec))
+      fs::create_symlink(fs::path("..") / unit.filename(), wanted, ec);
     if (ec) throw Failure(wanted.string() + " cannot be made: " + ec.message());
     return unit;
   }

@@ -38,12 +38,14 @@ std::filesystem::path ShareFolder(const std::filesystem::path& mount, const Netw
 std::filesystem::path WriteSmbnetfsSettings();
 
 // Mounts the network on `mount` unless it is mounted; a mount whose
-// smbnetfs has gone (a stale one) is taken away first. Waits up to
-// `wait_s` seconds for `share_folder` to show through it; false when it
-// does not (the teacher's computer is off, or shares nothing there).
-// A Failure when smbnetfs cannot be started or does not mount.
-bool MountNetwork(const std::filesystem::path& mount, const std::filesystem::path& share_folder,
-                  int wait_s);
+// smbnetfs has gone (a stale one) is taken away first. A Failure when
+// smbnetfs cannot be started or does not mount.
+void MountNetwork(const std::filesystem::path& mount);
+
+// Whether `share_folder` shows through the mount within about `wait_s`
+// seconds; not when the teacher's computer is off, or shares nothing
+// there. A look may take as long as smbnetfs waits for the server.
+bool ShareAnswers(const std::filesystem::path& share_folder, int wait_s);
 
 // smbnetfs on `mount` in the foreground, in place of this program, as a
 // systemd unit runs it; returns only when it is mounted already.

@@ -21,8 +21,8 @@
 #include "machine_settings.h"
 #include "report.h"
 #include "set_up_folder.h"
-#include "share_mount.h"
 #include "setting_lines.h"
+#include "share_mount.h"
 #include "text_lines.h"
 
 namespace classroom {
@@ -84,7 +84,8 @@ int RunStudent(const Args& args) {
     CheckedSettingsFiles(place);
     WriteSmbnetfsSettings();
     share = ShareFolder(NetworkMountFolder(), *network);
-    if (!MountNetwork(NetworkMountFolder(), share, 20))
+    MountNetwork(NetworkMountFolder());
+    if (!ShareAnswers(share, 20))
       throw Failure("the teacher's share " + share_given + " does not answer through smbnetfs (" +
                     share.string() + "): is the teacher's computer on, and does it share " +
                     network->share + "?");
