@@ -8,12 +8,14 @@
 // ("AUTHOR=TIMER" also sets TIME), a blank after "=" stays in the value,
 // and a line without "=" gives its whole text.
 
+#include <cstdio>
 #include <string>
 
 #include "console/console.h"
 #include "core/cp866.h"
 #include "core/runtime_error.h"
 #include "core/strings.h"
+#include "dos/drive_settings.h"
 #include "dos/text_file.h"
 #include "gfx/graph.h"
 #include "text/console_io.h"
@@ -78,6 +80,13 @@ void Install() {
   if (cfg.try_reset() != 0) ConfigurationMissing();
   while (!cfg.eof()) ReadLine(cfg.read_line(255));
   cfg.close();
+  // A teacher whose own drives file and the machine's name different
+  // classrooms is told, once, which one the material goes to.
+  const std::string path = state.PathInst.str();
+  if (path.size() >= 2 && path[1] == ':') {
+    const std::string overridden = dos::DriveOverridden(path[0]);
+    if (!overridden.empty()) std::fprintf(stderr, "%s\n", overridden.c_str());
+  }
 }
 
 }  // namespace tiva

@@ -75,6 +75,19 @@ std::optional<SettingsFiles> CheckedSettingsFiles(SettingsPlace place) {
   return files;
 }
 
+std::optional<std::string> ClassroomSetting(std::string_view key) {
+  for (const fs::path& file :
+       {dos::UserSettingsFile(kClassroomFile), dos::SystemSettingsFile(kClassroomFile)}) {
+    const dos::SettingsFile read = dos::ReadSettingsFile(file);
+    if (!read.fault.empty()) throw Failure(read.fault);
+    std::optional<std::string> value;
+    for (const auto& setting : read.settings)
+      if (setting.name == key) value = setting.value;
+    if (value) return value;
+  }
+  return std::nullopt;
+}
+
 std::string SetInSettingsFile(const fs::path& file, std::string_view name, std::string_view value) {
   std::error_code ec;
   std::vector<std::string> lines;

@@ -2,8 +2,10 @@
 // folder of the student viewer on student computer K. The teacher's share
 // is mounted at MOUNTED_DIR and holds the computers' folders; drive F: (or
 // --drive) becomes MOUNTED_DIR, and tiva_usr.cfg names the computer's
-// folder there, "PATH=F:\PC05". Run again, it sets that PATH and keeps the
-// rest of the file and the material fetched.
+// folder there, "PATH=F:\PC05". Given as //TEACHER/SHARE, the share is
+// mounted by the kit with smbnetfs, now and at each login (share_mount.h).
+// Run again, it sets that PATH and keeps the rest of the file and the
+// material fetched.
 
 #include <cstdio>
 #include <system_error>
@@ -20,6 +22,7 @@
 #include "report.h"
 #include "set_up_folder.h"
 #include "setting_lines.h"
+#include "share_mount.h"
 #include "text_lines.h"
 
 namespace classroom {
@@ -67,9 +70,28 @@ int RunStudent(const Args& args) {
   if (!arguments.has("computer"))
     throw BadArguments("--computer is missing: the number of this student computer, from 0");
   const int computer = *arguments.number("computer", 0, 99);
-  const fs::path share = ExistingFolder(arguments.required("share"), "share");
+  const std::string share_given = arguments.required("share");
+  const auto network = ParseNetworkShare(share_given);
   const char drive = DriveOption(arguments).value_or('F');
   const SettingsPlace place = SettingsPlaceOf(arguments);
+  if (network && place != SettingsPlace::kUser)
+    throw BadArguments(
+        "--share //TEACHER/SHARE mounts the share for this user at each login: run the set-up "
+        "as that user, without --system or --no-settings");
+  fs::path share;
+  if (network) {
+    // Mounted now, so that the computer's folder is found there.
+    CheckedSettingsFiles(place);
+    WriteSmbnetfsSettings();
+    share = ShareFolder(NetworkMountFolder(), *network);
+    MountNetwork(NetworkMountFolder());
+    if (!ShareAnswers(share, 20))
+      throw Failure("the teacher's share " + share_given + " does not answer through smbnetfs (" +
+                    share.string() + "): is the teacher's computer on, and does it share " +
+                    network->share + "?");
+  } else {
+    share = ExistingFolder(share_given, "share");
+  }
   const std::string folder_name = ComputerFolder(share, computer);
   const std::string path = rtl::UpCaseLatin(std::string(1, drive) + ":\\" +
                                             ToCp866(folder_name, "the computer's folder"));
@@ -105,6 +127,13 @@ int RunStudent(const Args& args) {
   } else {
     report.Add("set", SetInSettingsFile(settings->drives, std::string(1, drive), share.string()));
     report.Add("set", SetInSettingsFile(settings->classroom, "student", work.string()));
+  }
+  if (network) {
+    report.Add("set", SetInSettingsFile(settings->classroom, "share", share_given));
+    report.Add("set",
+               SetInSettingsFile(settings->classroom, "mount", NetworkMountFolder().string()));
+    report.Add("mounted with smbnetfs", share_given + " as " + share.string());
+    report.Add("mounted again at each login by", WriteLoginMount().string());
   }
   report.Print();
   if (settings) std::printf("The viewer starts there with: tiva-classroom start tiva_usr\n");

@@ -5,9 +5,6 @@
 // sets in tiva.cfg only the settings given, refreshes the kit's files that
 // nobody has changed, and keeps the computers' folders with what was sent.
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -15,6 +12,7 @@
 
 #include "arguments.h"
 #include "commands.h"
+#include "console_account.h"
 #include "core/cp866.h"
 #include "core/strings.h"
 #include "dos/drive_settings.h"
@@ -36,7 +34,7 @@ namespace {
 constexpr OptionSpec kOptions[] = {
     {"computers", true}, {"subject", true},        {"author", true},     {"time", true},
     {"drive", true},     {"example-group", false}, {"share-name", true}, {"network", true},
-    {"system", false},   {"no-settings", false},
+    {"system", false},   {"no-settings", false},   {"teacher", true},
 };
 
 constexpr char kDefaultDrive = 'F';
@@ -133,12 +131,6 @@ std::string ShareName(const Arguments& arguments) {
 }
 
 // The hosts a share is for, as Samba and NFS both write them.
-// The account that lays the classroom out, and so runs the console.
-std::string AccountName() {
-  const passwd* account = ::getpwuid(::geteuid());
-  return account != nullptr ? account->pw_name : std::to_string(::geteuid());
-}
-
 std::optional<std::string> Clients(const Arguments& arguments) {
   const auto clients = arguments.value("network");
   if (clients && (clients->empty() ||
@@ -168,6 +160,35 @@ std::vector<std::pair<std::string, std::string>> GivenSettings(const Arguments& 
   return given;
 }
 
+// Gives the console's account the classroom folder, what the set-up laid
+// out in it, the folders of the computers' folders and each computer's
+// folder with the files in it (the material sent before, which the
+// console replaces); then the folders the console could not write in
+// still, by their names in the classroom.
+std::vector<std::string> GiveToTheConsole(const ConsoleAccount& account, const fs::path& room,
+                                          const fs::path& in_room,
+                                          const std::vector<KitFile>& kit_files,
+                                          const std::string& prefix, int computers) {
+  std::error_code ec;
+  account.Give(room);
+  for (const std::string name : {std::string("tiva.cfg"), std::string(".tiva-classroom")})
+    if (fs::exists(room / name, ec)) account.Give(room / name);
+  for (const KitFile& file : kit_files)
+    if (fs::exists(room / file.name, ec)) account.Give(room / file.name);
+  fs::path folders = room;
+  for (const auto& part : in_room) account.Give(folders /= part);
+  std::vector<std::string> unwritable;
+  if (!account.CanWriteIn(room)) unwritable.push_back(room.string());
+  for (int n = 0; n < computers; ++n) {
+    const fs::path folder = folders / (prefix + ComputerNumber(n));
+    account.Give(folder);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec) && !it->is_symlink(ec)) account.Give(it->path());
+    if (!account.CanWriteIn(folder)) unwritable.push_back((in_room / folder.filename()).string());
+  }
+  return unwritable;
+}
+
 }  // namespace
 
 int RunTeacher(const Args& args) {
@@ -176,6 +197,7 @@ int RunTeacher(const Args& args) {
   const int computers = *arguments.number("computers", 1, 99);
   const std::optional<char> drive = DriveOption(arguments);
   const SettingsPlace place = SettingsPlaceOf(arguments);
+  const ConsoleAccount account(arguments, place == SettingsPlace::kMachine);
   const std::string share_name = ShareName(arguments);
   const auto clients = Clients(arguments);
   const fs::path room = SetUpFolder(arguments.folder(), "tiva.cfg", true);
@@ -205,6 +227,11 @@ int RunTeacher(const Args& args) {
     throw BadArguments(config.string() + ": PATH=" + rtl::to_utf8(*SettingValue(lines, "PATH")) +
                        " is not a drive and computer 00's folder, as F:\\CLASS\\PC00; correct "
                        "it, or give --drive to set it anew");
+  const fs::path folders = room / path->folder;
+  if (const std::string fault = SambaPathFault(folders); !fault.empty())
+    throw BadArguments("the computers' folders " + folders.string() +
+                       " cannot be shared with Samba: the path holds " + fault +
+                       "; choose a folder without it");
 
   LaidOutFiles record(room);
   const auto settings = CheckedSettingsFiles(place);
@@ -238,7 +265,6 @@ int RunTeacher(const Args& args) {
   }
   record.Save();
 
-  const fs::path folders = room / path->folder;
   const std::string where = path->folder.empty() ? "" : path->folder.string() + "/";
   for (int n = 0; n < computers; ++n) {
     const std::string name = path->prefix + ComputerNumber(n);
@@ -253,6 +279,8 @@ int RunTeacher(const Args& args) {
   report.AddRuns(done);
   for (const std::string& name : FoldersBeyond(folders, path->prefix, computers))
     report.Add("kept, beyond the " + counted, where + name);
+  const std::vector<std::string> unwritable =
+      GiveToTheConsole(account, room, path->folder, kit_files, path->prefix, computers);
 
   if (!settings) {
     report.Add("no settings written; the programs need",
@@ -263,6 +291,16 @@ int RunTeacher(const Args& args) {
     report.Add("set", SetInSettingsFile(settings->classroom, "teacher", room.string()));
   }
   report.Print();
+  if (!unwritable.empty()) {
+    std::string names;
+    for (const auto& name : unwritable) names += (names.empty() ? "" : ", ") + name;
+    std::fprintf(stderr,
+                 "Warning: the console, run as %s, could not write in %s, and nothing it sends "
+                 "would arrive there. Run the set-up as root with --teacher %s, or give those "
+                 "folders to %s (chown).\n",
+                 account.name().c_str(), names.c_str(), account.name().c_str(),
+                 account.name().c_str());
+  }
 
   if (settings)
     std::printf(
@@ -271,7 +309,7 @@ int RunTeacher(const Args& args) {
       "\nShare %s with the student computers, read-only.\n"
       "With Samba, add to /etc/samba/smb.conf and reload smbd:\n\n%s\n"
       "With NFS, add to /etc/exports and run exportfs -ra:\n\n%s",
-      folders.string().c_str(), SambaStanza(share_name, folders, AccountName(), clients).c_str(),
+      folders.string().c_str(), SambaStanza(share_name, folders, account.name(), clients).c_str(),
       NfsExport(folders, clients).c_str());
   return 0;
 }
