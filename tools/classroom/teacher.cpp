@@ -171,7 +171,7 @@ std::vector<std::string> GiveToTheConsole(const ConsoleAccount& account, const f
                                           const std::string& prefix, int computers) {
   std::error_code ec;
   account.Give(room);
-  for (const std::string name : {std::string("tiva.cfg"), std::string(".tiva-classroom")})
+  for (const char* name : {"tiva.cfg", ".tiva-classroom"})
     if (fs::exists(room / name, ec)) account.Give(room / name);
   for (const KitFile& file : kit_files)
     if (fs::exists(room / file.name, ec)) account.Give(room / file.name);
