@@ -199,7 +199,7 @@ class StudentTable {
   // the cursor then moves down, and from the last row to the top of the
   // other column.
   void type(const char& c) {
-    PutCursor(X, Y, 0);
+    hide_cursor();
     PutChar(X + 8 * CurrPos, Y + 4, c, 15);
     state.st += c;
     ++CurrPos;
@@ -247,7 +247,7 @@ class StudentTable {
         code != crt::key::kLeft)
       return;
     From_Formula1(PanelFace(), rows_);
-    PutCursor(X, Y, 0);
+    hide_cursor();
     const int column = Reg;
     switch (code) {
       case crt::key::kUp:
@@ -301,6 +301,10 @@ class StudentTable {
     From_Formula1(15, rows_);
     PutCursor(X, Y, 15);
   }
+
+  // The cursor drawn in black, the colour of the cell it lies in; on a
+  // table without rows it lies on the panel's face and goes in its colour.
+  void hide_cursor() const { PutCursor(X, Y, Strok > 0 ? graph::Black : PanelFace()); }
 
   static constexpr int kLevelColumn = 1, kComputerColumn = 2;
   const std::span<const Scool_Ch> students_;
