@@ -89,13 +89,14 @@ class SavedBoxArea {
 };
 
 // Room for a message line in a box `width` pixels wide: the face inside
-// the bevel less a margin, and for a line beside the bolts less the bolts.
-constexpr int kBevel = 4;
+// the bevel less a margin, and for a line beside the bolts (9 pixels in
+// from the bevel, of radius 5 at most) less the bolts too.
+constexpr int kBevel = 4, kBoltInset = 9, kBoltRadius = 5, kLetterMargin = 4;
 int MiddleLineRoom(int width) {
-  return width - 2 * (kBevel + 4);
+  return width - 2 * (kBevel + kLetterMargin);
 }
 int BoltLineRoom(int width) {
-  return width - 2 * (kBevel + 9 + 5 + 3);
+  return width - 2 * (kBevel + kBoltInset + kBoltRadius + kLetterMargin);
 }
 
 // The message in lines of at most `room` pixels, broken after words; a word
