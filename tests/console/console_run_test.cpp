@@ -141,4 +141,32 @@ TEST_P(ConsoleRunTest, SplashScreenMatchesItsPicture) {
   }
 }
 
+// The topic menu on the two-colour screens with the arrow half on its
+// button's edge: a white arrow in a black rim, seen over the black work
+// area and over the white button alike. tiva's arrow starts on its first
+// button and goes right to the button's end; tiva_m's starts below and
+// right of its one topic and goes up to the button's right end.
+TEST_P(ConsoleRunTest, TwoColourArrowMatchesItsPicture) {
+  struct Walk {
+    const char* adapter;
+    const char* tiva;
+    const char* tiva_m;
+  };
+  const Walk walks[] = {
+      {"CGA", "Right Right Right Right Right Right Right", "Up Up Up Up Left"},
+      {"HERC", "Right Right Right Right", "Up Up Up Up Left"},
+  };
+  for (const Walk& walk : walks) {
+    SCOPED_TRACE(walk.adapter);
+    const std::string name = "arrow_" + program() + "_" + walk.adapter;
+    const auto ran = Run(program(),
+                         std::string(R"("x" )") + (program() == "tiva" ? walk.tiva : walk.tiva_m) +
+                             " shot " + name + R"( F10 "y")",
+                         walk.adapter);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    ExpectLooksLike(
+        name, std::filesystem::path(KIT_SOURCE_DIR) / "tests/console/golden" / (name + ".png"));
+  }
+}
+
 }  // namespace

@@ -64,6 +64,9 @@ void WaitToClose() {
 
 void Help_Page(int16 k) {
   int pointer_x = 0, pointer_y = 0, buttons = 0;
+  // Only a click on the page closes it: the second click of a double click
+  // on the screen before (which took the first) waits no longer.
+  MouseForgetClicks();
   MouseHide();
   MouseRead(pointer_x, pointer_y, buttons);
   dos::TextFile help("tiva.hlp");
