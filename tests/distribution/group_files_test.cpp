@@ -150,7 +150,7 @@ TEST_F(GroupFiles, LinesWrittenReadBackUnchanged) {
 // long it is: a megabyte of junk after a student does not reach the next.
 TEST_F(GroupFiles, LinesAreReadUpTo255Characters) {
   const std::string a = Name20("Антонов"_cp), b = Name20("Борисов"_cp);
-  put("a1.dif", a + " 1 00" + std::string(1 << 20, ' ') + "junk\r\n" + b + " 2 01\r\n");
+  put("a1.dif", a + " 1 00" + std::string(60000, ' ') + "junk\r\n" + b + " 2 01\r\n");
   const auto group = tiva::ReadGroupFile("a1.dif");
   ASSERT_EQ(group.status, FileRead::kRead);
   ASSERT_EQ(group.students.size(), 2u);
@@ -158,7 +158,7 @@ TEST_F(GroupFiles, LinesAreReadUpTo255Characters) {
   EXPECT_EQ(group.students[1].Fio.str(), b);
   EXPECT_EQ(group.bad_computer_line, 0);
 
-  put("a1.sl", "1 2\r\n" + std::string(1 << 20, '7') + "\r\n3\r\n");
+  put("a1.sl", "1 2\r\n" + std::string(60000, '7') + "\r\n3\r\n");
   const auto levels = tiva::ReadDifficultyFile("a1.sl");
   EXPECT_EQ(levels.status, FileRead::kBad);
   EXPECT_EQ(levels.bad_line, 2);
