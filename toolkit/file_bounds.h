@@ -12,9 +12,8 @@
 namespace tiva {
 
 // A configuration, the topic list, the help pages, a group or difficulty
-// file: a few dozen lines of at most 255 characters that count; 64 KB holds
-// any of them many times over, comments and long lines included.
-inline constexpr std::size_t kEditedFileMost = 64 * 1024;
+// file: a few dozen lines of at most 255 characters that count.
+inline constexpr std::size_t kEditedFileMost = dos::kShortTextMost;
 
 // A bank's catalogue and problem names: 24 lines of at most 255 characters.
 inline constexpr std::size_t kBankListMost = 24 * 257;

@@ -17,12 +17,12 @@ std::string DrivesFault(const SettingsFile& drives) {
     const bool letter =
         setting.name.size() == 1 && std::isalpha(static_cast<unsigned char>(setting.name[0]));
     if (!letter)
-      return drives.Fault(setting,
-                          "\"" + setting.name + "\" is not a drive letter (F=/srv/classroom)");
+      return drives.Fault(
+          setting, "\"" + Quoted(setting.name) + "\" is not a drive letter (F=/srv/classroom)");
     if (setting.value.empty() || setting.value.front() != '/')
       return drives.Fault(setting, "drive " + setting.name +
                                        ": needs a folder from the root (/...), not \"" +
-                                       setting.value + "\"");
+                                       Quoted(setting.value) + "\"");
   }
   return {};
 }
@@ -55,11 +55,17 @@ DriveMapping MapDrive(char drive, const char* variable, const SettingsFile& user
 }
 
 std::optional<std::string> DriveFolder(char drive) {
-  // The files are read once a run: they hold what the machine keeps.
-  static const SettingsFile user = ReadSettingsFile(UserSettingsFile(kDrivesFile));
-  static const SettingsFile machine = ReadSettingsFile(SystemSettingsFile(kDrivesFile));
-  const DriveMapping mapping =
-      MapDrive(drive, std::getenv(DriveVariable(drive).c_str()), user, machine);
+  const char* variable = std::getenv(DriveVariable(drive).c_str());
+  DriveMapping mapping;
+  if (variable != nullptr) {
+    mapping = MapDrive(drive, variable, {}, {});
+  } else {
+    // The files are read once a run, and only for a drive the run does not
+    // set: they hold what the machine keeps.
+    static const SettingsFile user = ReadSettingsFile(UserSettingsFile(kDrivesFile));
+    static const SettingsFile machine = ReadSettingsFile(SystemSettingsFile(kDrivesFile));
+    mapping = MapDrive(drive, nullptr, user, machine);
+  }
   if (!mapping.fault.empty()) {
     std::fflush(stdout);
     rtl::RunExitHooks();

@@ -64,6 +64,11 @@ Field fmt_real(double value, int width, int decimals);
 // Why a bounded file was refused.
 enum class Refusal { kNone, kTooLarge, kNotRegular, kForeignLetter };
 
+// The bound of a short text a person edits: a configuration, a list, a
+// program's input of a few dozen lines. 64 KB holds any such file many
+// times over, comments and long lines included.
+inline constexpr std::size_t kShortTextMost = 64 * 1024;
+
 enum class TextOrigin {
   kKit,     // written by the kit, in code page 866
   kEdited,  // edited by a person, in code page 866 or UTF-8

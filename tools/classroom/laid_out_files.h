@@ -39,8 +39,16 @@ class LaidOutFiles {
 // Whether the folder holds a record: a set-up laid it out before.
 bool HoldsRecord(const std::filesystem::path& folder);
 
-// Reads a whole file; a Failure when it cannot be read.
-std::string ReadWholeFile(const std::filesystem::path& file);
+// The most a file of the kit holds: a bank's text, of at most 32767 lines
+// of 255 characters that count.
+inline constexpr std::size_t kKitFileMost = 32767 * 257;
+// The most a configuration or settings file, or the set-up's record, holds:
+// a few dozen lines.
+inline constexpr std::size_t kSettingsFileMost = 64 * 1024;
+
+// Reads a whole file of at most `most` bytes; a Failure naming it when it
+// cannot be read, is larger or is no regular file.
+std::string ReadWholeFile(const std::filesystem::path& file, std::size_t most = kKitFileMost);
 
 // Replaces a file whole or not at all; a Failure naming it otherwise.
 void WriteWholeFile(const std::filesystem::path& file, std::string_view content);

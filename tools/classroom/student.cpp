@@ -13,6 +13,7 @@
 #include "core/cp866.h"
 #include "core/strings.h"
 #include "dos/drive_settings.h"
+#include "dos/settings_file.h"
 #include "dos_text.h"
 #include "failure.h"
 #include "laid_out_files.h"
@@ -82,7 +83,7 @@ int RunStudent(const Args& args) {
   const fs::path config = work / "tiva_usr.cfg";
   const bool config_exists = fs::exists(config, ec);
   std::vector<std::string> lines;
-  if (config_exists) lines = bank::split_dos_lines(ReadWholeFile(config));
+  if (config_exists) lines = bank::split_dos_lines(ReadWholeFile(config, kSettingsFileMost));
   const auto settings = CheckedSettingsFiles(place);
 
   // Everything is checked: from here on the folder is laid out.
@@ -95,9 +96,9 @@ int RunStudent(const Args& args) {
   } else {
     WriteWholeFile(config, JoinLines(lines, "\r\n"));
     report.Add(config_exists ? "set in tiva_usr.cfg" : "laid out",
-               config_exists
-                   ? "PATH=" + rtl::to_utf8(path) + (old ? " (was " + rtl::to_utf8(*old) + ")" : "")
-                   : "tiva_usr.cfg");
+               config_exists ? "PATH=" + rtl::to_utf8(path) +
+                                   (old ? " (was " + dos::Quoted(rtl::to_utf8(*old)) + ")" : "")
+                             : "tiva_usr.cfg");
   }
   if (!settings) {
     report.Add("no settings written; the viewer needs",

@@ -18,6 +18,7 @@
 #include "core/cp866.h"
 #include "core/strings.h"
 #include "dos/drive_settings.h"
+#include "dos/settings_file.h"
 #include "dos_text.h"
 #include "failure.h"
 #include "kit_folders.h"
@@ -188,14 +189,14 @@ int RunTeacher(const Args& args) {
   const fs::path config = room / "tiva.cfg";
   const bool config_exists = fs::exists(config, ec);
   std::vector<std::string> lines = bank::split_dos_lines(
-      config_exists ? ReadWholeFile(config)
+      config_exists ? ReadWholeFile(config, kSettingsFileMost)
                     : DosText(ReadWholeFile(kit.data / "classroom/tiva.cfg"), "tiva.cfg"));
   std::vector<std::string> changed;
   auto set = [&](const std::string& key, const std::string& value) {
     const auto old = SetSetting(lines, key, value);
     if (config_exists && old != value)
       changed.push_back(rtl::to_utf8(key + "=" + value) +
-                        (old ? " (was " + rtl::to_utf8(*old) + ")" : ""));
+                        (old ? " (was " + dos::Quoted(rtl::to_utf8(*old)) + ")" : ""));
   };
   for (const auto& [key, value] : given) set(key, value);
   if (drive || !config_exists || !SettingValue(lines, "PATH"))
