@@ -50,11 +50,7 @@ DecodedText DecodeEditedText(std::string_view bytes) {
   long line = 1;
   for (std::size_t pos = 0; pos < text.size();) {
     const long cp = TakeCodePoint(text, pos);
-    if (cp < 0) {
-      // Not UTF-8: the bytes are the code page's own.
-      decoded.cp866.assign(bytes);
-      return decoded;
-    }
+    if (cp < 0) return {std::string(bytes)};  // not UTF-8: the bytes are the code page's own
     if (cp >= 0x80) beyond_ascii = true;
     const int byte = rtl::unicode_to_cp866(static_cast<char32_t>(cp));
     if (byte < 0 && decoded.foreign_line == 0) {
@@ -64,11 +60,7 @@ DecodedText DecodeEditedText(std::string_view bytes) {
     if (cp == '\n') ++line;
     converted += byte < 0 ? '?' : static_cast<char>(byte);
   }
-  if (!beyond_ascii && !marked) {
-    decoded.cp866.assign(bytes);
-    decoded.foreign_line = 0;
-    return decoded;
-  }
+  if (!beyond_ascii && !marked) return {std::string(bytes)};
   decoded.cp866 = std::move(converted);
   decoded.encoding = marked ? TextEncoding::kUtf8WithMark : TextEncoding::kUtf8;
   return decoded;

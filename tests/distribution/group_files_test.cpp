@@ -164,6 +164,36 @@ TEST_F(GroupFiles, LinesAreReadUpTo255Characters) {
   EXPECT_EQ(levels.bad_line, 2);
 }
 
+// A group file saved in UTF-8 holds the same students, and the student
+// table writes it back in UTF-8, byte for byte as it came when unchanged.
+TEST_F(GroupFiles, AUtf8GroupFileIsReadAndWrittenBackInUtf8) {
+  const std::string utf8 = rtl::to_utf8(Name20("Ёлкина Ю.Ю."_cp)) + " 3 05\r\n" +
+                           rtl::to_utf8(Name20("Жуков Щ."_cp)) + " 1 11\r\n";
+  for (const std::string& file : {utf8, "\xEF\xBB\xBF" + utf8}) {
+    put("a1.dif", file);
+    const auto group = tiva::ReadGroupFile("a1.dif");
+    ASSERT_EQ(group.status, FileRead::kRead);
+    ASSERT_EQ(group.students.size(), 2u);
+    EXPECT_EQ(group.students[0].Fio.str(), Name20("Ёлкина Ю.Ю."_cp));
+    EXPECT_EQ(group.students[1].PC_Scooler.str(), " 11");
+    ASSERT_EQ(tiva::WriteGroupFile("a1.dif", group.students, group.encoding), 0);
+    EXPECT_EQ(get("a1.dif"), file);
+  }
+  put("a1.dif", rtl::to_cp866(utf8));
+  const auto in_cp866 = tiva::ReadGroupFile("a1.dif");
+  ASSERT_EQ(in_cp866.status, FileRead::kRead) << rtl::to_utf8(in_cp866.refused);
+  EXPECT_EQ(in_cp866.encoding, dos::TextEncoding::kCp866);
+  ASSERT_EQ(tiva::WriteGroupFile("a1.dif", in_cp866.students, in_cp866.encoding), 0);
+  EXPECT_EQ(get("a1.dif"), rtl::to_cp866(utf8));
+}
+
+TEST_F(GroupFiles, AUtf8LetterOutsideCodePage866IsReportedWithItsLine) {
+  put("a1.dif", rtl::to_utf8(Name20("Иванов И.И."_cp)) + " 3 05\r\nJosé Núñez            2 01\r\n");
+  const auto group = tiva::ReadGroupFile("a1.dif");
+  EXPECT_EQ(group.status, FileRead::kRefused);
+  EXPECT_EQ(group.refused, "a1.dif, стр.2: буква не из кодовой страницы 866"_cp);
+}
+
 TEST_F(GroupFiles, AGroupFileThatCannotBeWrittenLeavesNothing) {
   EXPECT_NE(tiva::WriteGroupFile("NOWHERE\\a1.dif", {}), 0);
   EXPECT_FALSE(std::filesystem::exists(dir() / "NOWHERE"));
