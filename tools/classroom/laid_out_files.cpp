@@ -37,6 +37,23 @@ std::string ReadWholeFile(const fs::path& file, std::size_t most) {
   return std::move(read.bytes);
 }
 
+EditedFile ReadEditedFile(const fs::path& file) {
+  dos::DecodedText decoded = dos::DecodeEditedText(ReadWholeFile(file, kSettingsFileMost));
+  if (decoded.foreign_line != 0) {
+    char letter[16];
+    std::snprintf(letter, sizeof letter, "U+%04X", static_cast<unsigned>(decoded.foreign_letter));
+    throw Failure(file.string() + ":" + std::to_string(decoded.foreign_line) + ": the letter " +
+                  letter + " is not in code page 866");
+  }
+  return {std::move(decoded.cp866), decoded.encoding};
+}
+
+void WriteEditedFile(const fs::path& file, const EditedFile& edited) {
+  const std::string mark =
+      edited.encoding == dos::TextEncoding::kUtf8WithMark ? "\xEF\xBB\xBF" : "";
+  WriteWholeFile(file, mark + dos::EncodeEditedText(edited.cp866, edited.encoding));
+}
+
 void WriteWholeFile(const fs::path& file, std::string_view content) {
   const std::string failure =
       ReplaceFile(file, {reinterpret_cast<const unsigned char*>(content.data()), content.size()});

@@ -82,8 +82,8 @@ int RunStudent(const Args& args) {
   std::error_code ec;
   const fs::path config = work / "tiva_usr.cfg";
   const bool config_exists = fs::exists(config, ec);
-  std::vector<std::string> lines;
-  if (config_exists) lines = bank::split_dos_lines(ReadWholeFile(config, kSettingsFileMost));
+  const EditedFile read = config_exists ? ReadEditedFile(config) : EditedFile{};
+  std::vector<std::string> lines = bank::split_dos_lines(read.cp866);
   const auto settings = CheckedSettingsFiles(place);
 
   // Everything is checked: from here on the folder is laid out.
@@ -94,7 +94,7 @@ int RunStudent(const Args& args) {
   if (old == path) {
     report.Add("kept as it is", "tiva_usr.cfg");
   } else {
-    WriteWholeFile(config, JoinLines(lines, "\r\n"));
+    WriteEditedFile(config, {JoinLines(lines, "\r\n"), read.encoding});
     report.Add(config_exists ? "set in tiva_usr.cfg" : "laid out",
                config_exists ? "PATH=" + rtl::to_utf8(path) +
                                    (old ? " (was " + dos::Quoted(rtl::to_utf8(*old)) + ")" : "")
