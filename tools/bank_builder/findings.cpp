@@ -11,8 +11,9 @@ constexpr std::size_t kQuotedChars = 80;
 // The message's pattern: its digits and quoted texts left out.
 std::string Pattern(std::string_view message) {
   std::string pattern;
+  pattern.reserve(message.size());
   for (std::size_t i = 0; i < message.size(); ++i) {
-    if (message.substr(i).starts_with(kOpenQuote)) {
+    if (message[i] == kOpenQuote[0] && message.substr(i).starts_with(kOpenQuote)) {
       const std::size_t close = message.find(kCloseQuote, i);
       pattern += "«»";
       if (close == std::string_view::npos) break;

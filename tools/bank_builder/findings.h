@@ -8,7 +8,7 @@
 // there were, so that neither the report nor the memory grows with the file.
 // A text quoted in a message («...») is cut to its first 80 characters.
 
-#include <map>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -45,7 +45,7 @@ class Findings {
   void add(Severity severity, Origin where, std::string message);
 
   std::vector<Finding> list_;
-  std::map<std::string, Kind> kinds_;  // by file, severity and message pattern
+  std::unordered_map<std::string, Kind> kinds_;  // by file, severity and message pattern
 };
 
 // "a1/03.txt:12: error: ..." (no line number for a whole file).
