@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "dos/bounded_file.h"
@@ -298,13 +299,14 @@ std::size_t TextFile::take_text(std::string* into, std::size_t max_chars) {
   const bool disk = device_->is_disk();
   while (taken < max_chars && peek() >= 0) {
     // The characters up to the next line end (or Ctrl-Z) in the buffer, at
-    // once; a plain loop, since skipping a huge line runs through it.
-    std::size_t end = pos_;
-    const std::size_t size = buffer_.size();
+    // once, found with memchr: skipping a huge line runs through it. Each
+    // later search stays within the line the first one found.
     const char* bytes = buffer_.data();
-    while (end < size && bytes[end] != '\r' && bytes[end] != '\n' &&
-           !(disk && bytes[end] == kCtrlZ))
-      ++end;
+    std::size_t end = buffer_.size();
+    for (const char stop : {'\n', '\r', disk ? kCtrlZ : '\n'}) {
+      if (const void* found = std::memchr(bytes + pos_, stop, end - pos_))
+        end = static_cast<std::size_t>(static_cast<const char*>(found) - bytes);
+    }
     const std::size_t count = std::min(end - pos_, max_chars - taken);
     if (count == 0) break;
     if (into != nullptr) into->append(buffer_, pos_, count);
