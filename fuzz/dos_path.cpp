@@ -22,7 +22,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kit_fuzz::EndsProgram([&] {
     for (const dos::PathUse use : {dos::PathUse::kExisting, dos::PathUse::kCreate}) {
       const dos::ResolvedPath resolved = dos::ResolvePath(path, use);
-      if (resolved.error != 0 || path.empty() || path.front() == '/') continue;
+      // A path on one of the harness's drives or from the root; one
+      // relative to the current directory may go above it, as on DOS, and
+      // other drives are whatever the machine's drives files make them.
+      const bool on_a_drive = path.size() >= 2 && path[1] == ':' &&
+                              std::string_view("CcFf").find(path[0]) != std::string_view::npos;
+      const bool from_the_root = !path.empty() && path.front() == '\\';
+      if (resolved.error != 0 || !(on_a_drive || from_the_root)) continue;
       const std::string host = fs::weakly_canonical(resolved.host).string();
       const std::string root = (here / "drive").string();
       if (host.compare(0, root.size(), root) != 0 &&
