@@ -1,5 +1,7 @@
 #include "dos/text_encoding.h"
 
+#include <cstdio>
+
 #include "core/cp866.h"
 
 namespace dos {
@@ -64,6 +66,13 @@ DecodedText DecodeEditedText(std::string_view bytes) {
   decoded.cp866 = std::move(converted);
   decoded.encoding = marked ? TextEncoding::kUtf8WithMark : TextEncoding::kUtf8;
   return decoded;
+}
+
+std::string ForeignLetterReason(const DecodedText& decoded) {
+  char letter[16];
+  std::snprintf(letter, sizeof letter, "U+%04X", static_cast<unsigned>(decoded.foreign_letter));
+  return "line " + std::to_string(decoded.foreign_line) + ": the letter " + letter +
+         " is not in code page 866";
 }
 
 std::string EncodeEditedText(std::string_view cp866, TextEncoding encoding) {

@@ -25,6 +25,10 @@ struct DecodedText {
 
 DecodedText DecodeEditedText(std::string_view bytes);
 
+// "line 3: the letter U+00E9 is not in code page 866", for a decoded text
+// with a foreign letter.
+std::string ForeignLetterReason(const DecodedText& decoded);
+
 // `cp866` as a file of `encoding` holds it.
 std::string EncodeEditedText(std::string_view cp866, TextEncoding encoding);
 

@@ -161,12 +161,7 @@ int TextFile::open_bounded() {
   if (read.error != 0) return read.error;
   DecodedText decoded = DecodeEditedText(read.bytes);
   if (decoded.foreign_line != 0) {
-    char letter[16];
-    std::snprintf(letter, sizeof letter, "U+%04X", static_cast<unsigned>(decoded.foreign_letter));
-    refuse(Refusal::kForeignLetter,
-           "line " + std::to_string(decoded.foreign_line) + ": the letter " + letter +
-               " is not in code page 866",
-           decoded.foreign_line);
+    refuse(Refusal::kForeignLetter, ForeignLetterReason(decoded), decoded.foreign_line);
     return kRefusedFile;
   }
   encoding_ = decoded.encoding;

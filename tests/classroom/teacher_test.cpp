@@ -173,7 +173,7 @@ TEST_F(TeacherAgain, EditsAUtf8TivaCfgInUtf8) {
   Write(room() / "tiva.cfg", foreign);
   const auto refused = teacher("5");
   EXPECT_EQ(refused.exit_code, 1);
-  EXPECT_NE(refused.err.find("tiva.cfg:2: the letter U+00E9 is not in code page 866"),
+  EXPECT_NE(refused.err.find("tiva.cfg, line 2: the letter U+00E9 is not in code page 866"),
             std::string::npos)
       << refused.err;
   EXPECT_EQ(Read(room() / "tiva.cfg"), foreign);

@@ -39,12 +39,8 @@ std::string ReadWholeFile(const fs::path& file, std::size_t most) {
 
 EditedFile ReadEditedFile(const fs::path& file) {
   dos::DecodedText decoded = dos::DecodeEditedText(ReadWholeFile(file, kSettingsFileMost));
-  if (decoded.foreign_line != 0) {
-    char letter[16];
-    std::snprintf(letter, sizeof letter, "U+%04X", static_cast<unsigned>(decoded.foreign_letter));
-    throw Failure(file.string() + ":" + std::to_string(decoded.foreign_line) + ": the letter " +
-                  letter + " is not in code page 866");
-  }
+  if (decoded.foreign_line != 0)
+    throw Failure(file.string() + ", " + dos::ForeignLetterReason(decoded));
   return {std::move(decoded.cp866), decoded.encoding};
 }
 
