@@ -5,9 +5,9 @@
 // longer fits the 255 characters a line is read to are left out of the
 // comparison. The file is written back in the encoding it was read in; a
 // text of code page 866 written back that happens to be valid UTF-8 reads
-// as other letters, which no group file meets (a name begins with a
-// capital, and code page 866's capitals are bytes UTF-8 never begins
-// with), so such inputs are passed by.
+// as other letters, or as a letter the code page lacks, which no group
+// file meets (a name begins with a capital, and code page 866's capitals
+// are bytes UTF-8 never begins with), so such inputs are passed by.
 #include <cstdint>
 
 #include "core/strings.h"
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (group.status != tiva::FileRead::kRead) return;
     if (tiva::WriteGroupFile("a2.dif", group.students, group.encoding) != 0) return;
     const tiva::GroupFile again = tiva::ReadGroupFile("a2.dif");
-    if (again.encoding != group.encoding) return;
+    if (again.encoding != group.encoding || again.status == tiva::FileRead::kRefused) return;
     if (again.status != tiva::FileRead::kRead || again.students.size() != group.students.size())
       __builtin_trap();
     for (std::size_t i = 0; i < group.students.size(); ++i) {
