@@ -16,10 +16,12 @@
 #include "core/runtime_error.h"
 #include "core/strings.h"
 #include "dos/drive_settings.h"
+#include "dos/io_error.h"
 #include "dos/text_file.h"
 #include "gfx/graph.h"
 #include "text/console_io.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/file_bounds.h"
 #include "toolkit/state.h"
 
 namespace tiva {
@@ -83,7 +85,11 @@ void ReadLine(std::string line) {
 void Install() {
   state.TimeDelay = 300;
   dos::TextFile cfg("tiva.cfg");
-  if (cfg.try_reset() != 0) ConfigurationMissing();
+  cfg.bound(kEditedFileMost, dos::TextOrigin::kEdited);
+  const int error = cfg.try_reset();
+  // A file that cannot be the configuration stops the console with its name.
+  if (error == dos::kRefusedFile) dos::IoError(error, cfg.name(), cfg.refusal());
+  if (error != 0) ConfigurationMissing();
   while (!cfg.eof()) ReadLine(cfg.read_line(255));
   cfg.close();
   // A teacher whose own drives file and the machine's name different

@@ -320,8 +320,8 @@ class StudentTable {
 };
 
 // The edited table as the group file, then the individual send with it.
-void WriteAndSend(std::span<const Scool_Ch> students) {
-  if (WriteGroupFile(state.Ima_File, students) != 0) {
+void WriteAndSend(std::span<const Scool_Ch> students, dos::TextEncoding encoding) {
+  if (WriteGroupFile(state.Ima_File, students, encoding) != 0) {
     Stop(("Файл "_cp + state.Ima_File).append(" не записан"_cp));
     return;
   }
@@ -340,6 +340,8 @@ void m19_tiv() {
       Stop(kNoGroupFile);
     else if (group.status == FileRead::kBad)
       Stop(BadLevelMessage(state.Ima_File, group.bad_line));
+    else if (group.status == FileRead::kRefused)
+      Stop(group.refused);
     else
       Stop(state.Ima_File + ": больше 20 учащихся"_cp);
     state.NumProc = kExecutorScreen;
@@ -357,7 +359,7 @@ void m19_tiv() {
   DrawPanelAndHeader();
   DrawRows(students, 1, layout, CoordX15);
 
-  if (StudentTable(students, layout, CoordX15).run()) WriteAndSend(students);
+  if (StudentTable(students, layout, CoordX15).run()) WriteAndSend(students, group.encoding);
 
   state.NumProc = kOutputModeScreen;
   SetWorkAreaFill();

@@ -17,12 +17,12 @@ std::string DrivesFault(const SettingsFile& drives) {
     const bool letter =
         setting.name.size() == 1 && std::isalpha(static_cast<unsigned char>(setting.name[0]));
     if (!letter)
-      return drives.Fault(setting,
-                          "\"" + setting.name + "\" is not a drive letter (F=/srv/classroom)");
+      return drives.Fault(
+          setting, "\"" + Quoted(setting.name) + "\" is not a drive letter (F=/srv/classroom)");
     if (setting.value.empty() || setting.value.front() != '/')
       return drives.Fault(setting, "drive " + setting.name +
                                        ": needs a folder from the root (/...), not \"" +
-                                       setting.value + "\"");
+                                       Quoted(setting.value) + "\"");
   }
   return {};
 }
@@ -84,8 +84,12 @@ std::string DriveOverridden(char drive) {
 }
 
 std::optional<std::string> DriveFolder(char drive) {
-  const DriveMapping mapping =
-      MapDrive(drive, std::getenv(DriveVariable(drive).c_str()), UserDrives(), MachineDrives());
+  const char* variable = std::getenv(DriveVariable(drive).c_str());
+  // The files are read once a run, and only for a drive the run does not
+  // set: they hold what the machine keeps.
+  const DriveMapping mapping = variable != nullptr
+                                   ? MapDrive(drive, variable, {}, {})
+                                   : MapDrive(drive, nullptr, UserDrives(), MachineDrives());
   if (!mapping.fault.empty()) {
     std::fflush(stdout);
     rtl::RunExitHooks();

@@ -210,4 +210,26 @@ TEST_F(TeacherAgain, LaysOutADeletedTivaCfgAgain) {
   EXPECT_NE(again.out.find("  laid out: tiva.cfg\n"), std::string::npos) << again.out;
 }
 
+// A tiva.cfg that the teacher's editor saved in UTF-8 stays UTF-8 when the
+// set-up sets what it is given, Cyrillic values too; one with a letter the
+// console cannot show is refused with its line, and left as it is.
+TEST_F(TeacherAgain, EditsAUtf8TivaCfgInUtf8) {
+  ASSERT_EQ(teacher("3").exit_code, 0);
+  Write(room() / "tiva.cfg", "USERKOL=3\r\nSUBJECT=Физика\r\nPATH=F:\\CLASS\\PC00\r\n");
+  const auto ran = RunClassroom({"teacher", "room", "--computers", "4", "--author", "Школа № 5"},
+                                home_.path(), {}, (kit_ / "bin/tiva-classroom").string());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(Read(room() / "tiva.cfg"),
+            "USERKOL=4\r\nSUBJECT=Физика\r\nPATH=F:\\CLASS\\PC00\r\nAUTHOR=Школа № 5\r\n");
+
+  const std::string foreign = "USERKOL=3\r\nAUTHOR=José\r\n";
+  Write(room() / "tiva.cfg", foreign);
+  const auto refused = teacher("5");
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_NE(refused.err.find("tiva.cfg, line 2: the letter U+00E9 is not in code page 866"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(Read(room() / "tiva.cfg"), foreign);
+}
+
 }  // namespace

@@ -91,7 +91,8 @@ std::optional<std::string> ClassroomSetting(std::string_view key) {
 std::string SetInSettingsFile(const fs::path& file, std::string_view name, std::string_view value) {
   std::error_code ec;
   std::vector<std::string> lines;
-  if (fs::exists(file, ec)) lines = bank::split_source_lines(ReadWholeFile(file));
+  if (fs::exists(file, ec))
+    lines = bank::split_source_lines(ReadWholeFile(file, kSettingsFileMost));
   const auto old = SettingValue(lines, name);
   const std::string said = std::string(name) + "=" + std::string(value) + " in " + file.string();
   if (old && Trimmed(*old) == value) return said;
@@ -100,7 +101,7 @@ std::string SetInSettingsFile(const fs::path& file, std::string_view name, std::
   fs::create_directories(file.parent_path(), ec);
   if (ec) throw Failure(file.parent_path().string() + " cannot be made: " + ec.message());
   WriteWholeFile(file, JoinLines(lines, "\n"));
-  return said + (old ? " (was " + Trimmed(*old) + ")" : "");
+  return said + (old ? " (was " + dos::Quoted(Trimmed(*old)) + ")" : "");
 }
 
 }  // namespace classroom

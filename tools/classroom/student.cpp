@@ -15,6 +15,7 @@
 #include "core/cp866.h"
 #include "core/strings.h"
 #include "dos/drive_settings.h"
+#include "dos/settings_file.h"
 #include "dos_text.h"
 #include "failure.h"
 #include "laid_out_files.h"
@@ -103,8 +104,8 @@ int RunStudent(const Args& args) {
   std::error_code ec;
   const fs::path config = work / "tiva_usr.cfg";
   const bool config_exists = fs::exists(config, ec);
-  std::vector<std::string> lines;
-  if (config_exists) lines = bank::split_dos_lines(ReadWholeFile(config));
+  const EditedFile read = config_exists ? ReadEditedFile(config) : EditedFile{};
+  std::vector<std::string> lines = bank::split_dos_lines(read.cp866);
   const auto settings = CheckedSettingsFiles(place);
 
   // Everything is checked: from here on the folder is laid out.
@@ -115,11 +116,11 @@ int RunStudent(const Args& args) {
   if (old == path) {
     report.Add("kept as it is", "tiva_usr.cfg");
   } else {
-    WriteWholeFile(config, JoinLines(lines, "\r\n"));
+    WriteEditedFile(config, {JoinLines(lines, "\r\n"), read.encoding});
     report.Add(config_exists ? "set in tiva_usr.cfg" : "laid out",
-               config_exists
-                   ? "PATH=" + rtl::to_utf8(path) + (old ? " (was " + rtl::to_utf8(*old) + ")" : "")
-                   : "tiva_usr.cfg");
+               config_exists ? "PATH=" + rtl::to_utf8(path) +
+                                   (old ? " (was " + dos::Quoted(rtl::to_utf8(*old)) + ")" : "")
+                             : "tiva_usr.cfg");
   }
   if (!settings) {
     report.Add("no settings written; the viewer needs",

@@ -16,6 +16,7 @@
 #include "core/cp866.h"
 #include "core/strings.h"
 #include "dos/drive_settings.h"
+#include "dos/settings_file.h"
 #include "dos_text.h"
 #include "failure.h"
 #include "kit_folders.h"
@@ -209,22 +210,25 @@ int RunTeacher(const Args& args) {
   std::error_code ec;
   const fs::path config = room / "tiva.cfg";
   const bool config_exists = fs::exists(config, ec);
-  std::vector<std::string> lines = bank::split_dos_lines(
-      config_exists ? ReadWholeFile(config)
-                    : DosText(ReadWholeFile(kit.data / "classroom/tiva.cfg"), "tiva.cfg"));
+  const EditedFile read =
+      config_exists
+          ? ReadEditedFile(config)
+          : EditedFile{DosText(ReadWholeFile(kit.data / "classroom/tiva.cfg"), "tiva.cfg")};
+  std::vector<std::string> lines = bank::split_dos_lines(read.cp866);
   std::vector<std::string> changed;
   auto set = [&](const std::string& key, const std::string& value) {
     const auto old = SetSetting(lines, key, value);
     if (config_exists && old != value)
       changed.push_back(rtl::to_utf8(key + "=" + value) +
-                        (old ? " (was " + rtl::to_utf8(*old) + ")" : ""));
+                        (old ? " (was " + dos::Quoted(rtl::to_utf8(*old)) + ")" : ""));
   };
   for (const auto& [key, value] : given) set(key, value);
   if (drive || !config_exists || !SettingValue(lines, "PATH"))
     set("PATH", std::string(1, drive.value_or(kDefaultDrive)) + ":\\CLASS\\PC00");
   const auto path = ParsePath(*SettingValue(lines, "PATH"));
   if (!path)
-    throw BadArguments(config.string() + ": PATH=" + rtl::to_utf8(*SettingValue(lines, "PATH")) +
+    throw BadArguments(config.string() +
+                       ": PATH=" + dos::Quoted(rtl::to_utf8(*SettingValue(lines, "PATH"))) +
                        " is not a drive and computer 00's folder, as F:\\CLASS\\PC00; correct "
                        "it, or give --drive to set it anew");
   const fs::path folders = room / path->folder;
@@ -243,10 +247,10 @@ int RunTeacher(const Args& args) {
   fs::create_directories(room, ec);
   if (ec) throw Failure(room.string() + " cannot be made: " + ec.message());
   if (!config_exists) {
-    WriteWholeFile(config, JoinLines(lines, "\r\n"));
+    WriteEditedFile(config, {JoinLines(lines, "\r\n"), read.encoding});
     report.Add("laid out", "tiva.cfg");
   } else if (!changed.empty()) {
-    WriteWholeFile(config, JoinLines(lines, "\r\n"));
+    WriteEditedFile(config, {JoinLines(lines, "\r\n"), read.encoding});
     for (const auto& setting : changed) report.Add("set in tiva.cfg", setting);
   } else {
     report.Add("kept as it is", "tiva.cfg");
