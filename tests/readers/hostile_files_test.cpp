@@ -49,11 +49,11 @@ void CopyInto(const fs::path& dir, const fs::path& from, const std::vector<std::
   for (const std::string& name : names) fs::copy_file(from / name, dir / name);
 }
 
-// The console's classroom: the built bank, the demo's tiva.cfg, topic list
-// and help pages.
+// The console's classroom: the built bank's files, the demo's tiva.cfg,
+// topic list and help pages.
 void LayOutClassroom(const fs::path& dir) {
   for (const auto& entry : fs::directory_iterator(KIT_BANK_DIR))
-    fs::copy_file(entry.path(), dir / entry.path().filename());
+    if (entry.is_regular_file()) fs::copy_file(entry.path(), dir / entry.path().filename());
   const fs::path classroom = fs::path(KIT_SOURCE_DIR) / "data" / "classroom";
   for (const char* name : {"tiva.cfg", "tema.lst", "tiva.hlp"}) {
     std::ofstream(dir / name, std::ios::binary) << kit_test::ReadUtf8AsDos(classroom / name);

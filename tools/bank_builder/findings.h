@@ -8,8 +8,8 @@
 // there were, so that neither the report nor the memory grows with the file.
 // A text quoted in a message («...») is cut to its first 80 characters.
 
-#include <unordered_map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "topic.h"
