@@ -121,6 +121,7 @@ class Chooser : public kit_test::GraphicsTest {
 // The transitions do not depend on the adapter; the key sequences below
 // are counted in steps of the 640 × 350 screen.
 class ChooserOnEga : public Chooser {};
+class ChooserOnTwoColours : public Chooser {};
 
 TEST_P(ChooserOnEga, BuiltInEdition) {
   state.TimeDelay = 5;
@@ -297,8 +298,7 @@ TEST_P(Chooser, LeavingAMenuLeavesNothingOfTheArrowOnTheFrame) {
 // On two colours the arrow shows over the black work area and over a white
 // button alike: a white body in a black rim. Drawn over black its body is
 // white; drawn over white its rim is black and closes round the body.
-TEST_P(Chooser, TwoColourArrowStandsOutOverBlackAndOverWhite) {
-  if (!two_colour()) GTEST_SKIP() << "the colour arrow is drawn as it always was";
+TEST_P(ChooserOnTwoColours, ArrowStandsOutOverBlackAndOverWhite) {
   for (const tiva::Edition* edition : {&tiva::kTiva, &tiva::kTivaM}) {
     tiva::SelectEdition(*edition);
     for (const int background : {0, 1}) {
@@ -337,5 +337,6 @@ TEST_P(ChooserOnEga, EscOnTheTopicMenuConfirmedEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Ega, ChooserOnEga, testing::ValuesIn(kit_test::kColour));
 INSTANTIATE_TEST_SUITE_P(Adapters, Chooser, testing::ValuesIn(kit_test::kEveryAdapter));
+INSTANTIATE_TEST_SUITE_P(TwoColours, ChooserOnTwoColours, testing::ValuesIn(kit_test::kTwoColour));
 
 }  // namespace
