@@ -85,7 +85,7 @@ void WaitForKeyWithSaver() {
 }
 
 void WaitForKeyOrClick() {
-  while (!MouseButtonDown() && !crt::KeyPressed()) crt::Delay(kPollRestMs);
+  while (!MouseButtonDown() && !crt::KeyPressed()) crt::WaitForInput(-1);
   KillBuf();
 }
 

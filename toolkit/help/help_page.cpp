@@ -11,7 +11,6 @@
 #include "toolkit/bolt.h"
 #include "toolkit/design_space.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/key_wait.h"
 #include "toolkit/panel.h"
 #include "toolkit/pointer.h"
 
@@ -55,7 +54,7 @@ void ShowPage(dos::TextFile& help) {
 // all of it, so that it reaches no screen.
 void WaitToClose() {
   bool button = false;
-  while (!crt::KeyPressed() && !(button = MouseButtonDown())) crt::Delay(kPollRestMs);
+  while (!crt::KeyPressed() && !(button = MouseButtonDown())) crt::WaitForInput(-1);
   MouseHide();
   if (!button && crt::ReadKey() == 0) crt::ReadKey();
 }
