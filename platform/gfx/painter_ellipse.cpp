@@ -147,6 +147,10 @@ inline EllipseShape& shape_of(int a, int b, int stride) {
       FillRun(centre + run.dy * stride + run.dx, run.count, index);
     return;
   }
+  outline_clipped(cx, cy, shape, index);
+}
+
+void Painter::outline_clipped(int cx, int cy, const EllipseShape& shape, std::uint8_t index) {
   for (const OutlineRun& run : shape.outline)
     solid_run(cx + run.dx, cx + run.dx + run.count - 1, cy + run.dy, index);
 }
