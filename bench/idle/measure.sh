@@ -13,14 +13,15 @@
 # row is the yardstick: a bare SDL program asleep on its window's events
 # (build/bench/sdl_event_wait).
 #
-#   bench/idle/measure.sh [SECONDS]      (default 10; needs build/bin)
+#   bench/idle/measure.sh [SECONDS]      (default 10; needs build/bin and build/bench)
 #
 # The windows are on a virtual X server of the script's own. Prints a
 # Markdown table.
 set -euo pipefail
 
 KIT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-BIN="$KIT_ROOT/build/bin"
+# KIT_BIN=DIR measures the programs of another build, to compare with it.
+BIN="${KIT_BIN:-$KIT_ROOT/build/bin}"
 IDLE_SECONDS="${1:-10}"
 # The time a program gets after its start (and after the keys that lead it
 # to its wait) before it is measured.
@@ -141,6 +142,7 @@ for display in window headless; do
   measure tiva "topic menu" "$display" "$room" "" "$keys_x"
   measure tiva "screen saver" "$display" "$saver_room" "" ""
   measure tiva_m "topic menu" "$display" "$room" "" "$keys_x"
+  measure tiva_m "help page" "$display" "$room" "" "$keys_x F1"
   with_material
   measure tiva_usr "viewing the material" "$display" "$room/students/pc00" "" ""
   without_material
