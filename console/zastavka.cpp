@@ -87,7 +87,7 @@ void WaitForKeyWithSaver() {
 
 void WaitForKeyOrClick() {
   MouseForgetClicks();
-  while (!MouseButtonDown() && !crt::KeyPressed()) crt::Delay(kPollRestMs);
+  while (!MouseButtonDown() && !crt::KeyPressed()) crt::WaitForInput(-1);
   KillBuf();
 }
 

@@ -12,7 +12,6 @@
 #include "toolkit/design_space.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/file_bounds.h"
-#include "toolkit/key_wait.h"
 #include "toolkit/panel.h"
 #include "toolkit/pointer.h"
 
@@ -58,7 +57,7 @@ void ShowPage(dos::TextFile& help) {
 // all of it, so that it reaches no screen.
 void WaitToClose() {
   bool button = false;
-  while (!crt::KeyPressed() && !(button = MouseButtonDown())) crt::Delay(kPollRestMs);
+  while (!crt::KeyPressed() && !(button = MouseButtonDown())) crt::WaitForInput(-1);
   MouseHide();
   if (!button && crt::ReadKey() == 0) crt::ReadKey();
 }
