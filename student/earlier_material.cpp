@@ -6,6 +6,7 @@
 // at once. The graphics frame and the text screen each draw the page and
 // the line in their own way.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "dos/clock.h"
@@ -52,7 +53,8 @@ bool ShowEarlierPages(tiva::MaterialPages& pages, CopyResult why, const Material
     } else if (dos::NowMs() >= next_try_ms) {
       copy.start();
     } else {
-      crt::Delay(kWaitMs);
+      // Asleep until a key or the next try.
+      crt::WaitForInput(static_cast<int>(std::max<std::int64_t>(next_try_ms - dos::NowMs(), 1)));
     }
     if (!crt::KeyPressed()) continue;
     const auto key = static_cast<unsigned char>(crt::ReadKey());

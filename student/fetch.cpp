@@ -6,6 +6,7 @@
 // this computer is not set up) and tries again a few seconds later, until
 // the material comes. Esc during the copy or the wait leaves the viewer.
 
+#include <algorithm>
 #include <cstdint>
 
 #include "core/cp866.h"
@@ -22,8 +23,6 @@ namespace student {
 namespace {
 using namespace rtl::literals;
 
-constexpr unsigned kPollMs = 10;
-
 // The rest before the next attempt, under the interpreter's words and a
 // line saying what happened; true when the student pressed Esc.
 bool EscWhileWaiting(CopyResult result) {
@@ -33,7 +32,7 @@ bool EscWhileWaiting(CopyResult result) {
   for (const std::int64_t until = dos::NowMs() + kRetryMs; dos::NowMs() < until;) {
     while (crt::KeyPressed())
       if (EscRead()) return true;
-    crt::Delay(kPollMs);
+    crt::WaitForInput(static_cast<int>(std::max<std::int64_t>(until - dos::NowMs(), 1)));
   }
   return false;
 }
