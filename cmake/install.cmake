@@ -114,6 +114,10 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A student computer mounts the teacher's share with smbnetfs
+# (tiva-classroom student --share //TEACHER/SHARE); a teacher's computer
+# shares it with Samba or NFS, and prints through CUPS.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "smbnetfs, samba, cups-client")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

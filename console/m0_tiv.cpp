@@ -10,10 +10,12 @@
 #include "console/screens.h"
 #include "core/cp866.h"
 #include "core/runtime_error.h"
+#include "dos/text_file.h"
 #include "gfx/graph.h"
 #include "toolkit/chooser/chooser.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/edition.h"
+#include "toolkit/file_bounds.h"
 #include "toolkit/state.h"
 
 namespace tiva {
@@ -37,8 +39,9 @@ static_assert(kBuiltInCount <= 9, "built-in topic numbers are one digit in the b
 // cannot go on and ends.
 int ReadTopicList() {
   dos::TextFile list("tema.lst");
-  if (list.try_reset() != 0) {
-    Stop("Нет файла tema.lst"_cp);
+  list.bound(kEditedFileMost, dos::TextOrigin::kEdited);
+  if (const int error = list.try_reset()) {
+    Stop(error == dos::kRefusedFile ? RefusalMessage(list) : "Нет файла tema.lst"_cp);
     graph::CloseGraph();
     rtl::Halt(1);
   }

@@ -14,17 +14,35 @@ std::int32_t Time() {
   return static_cast<std::int32_t>(hour) * 3600 + minute * 60 + second;
 }
 
+namespace {
+
+// Milliseconds to the next second of Time(), when the saver's start is
+// due to be looked at again.
+int MsToNextSecond() {
+  std::uint16_t hour = 0, minute = 0, second = 0, hundredths = 0;
+  dos::GetTime(hour, minute, second, hundredths);
+  return 1000 - hundredths * 10;
+}
+
+}  // namespace
+
 void Waiting() {
+  // A delay of 0 would start the saver at once in every wait and swallow
+  // every key; like a negative one it means no saver.
+  const bool saver = state.TimeDelay > 0;
   while (!crt::KeyPressed()) {
-    // A delay of 0 would start the saver at once in every wait and swallow
-    // every key; like a negative one it means no saver.
-    if (state.TimeDelay > 0 && Time() - state.OldTime == state.TimeDelay) {
+    if (saver && Time() - state.OldTime == state.TimeDelay) {
       StarScreen();
       state.QuitStar = true;
     } else {
-      crt::Delay(kPollRestMs);
+      crt::WaitForInput(saver ? MsToNextSecond() : -1);
     }
   }
+}
+
+void HoldNotice(std::int64_t since_ms, std::int64_t ms) {
+  const std::int64_t left_ms = since_ms + ms - dos::NowMs();
+  if (left_ms > 0) crt::Delay(static_cast<unsigned>(left_ms));
 }
 
 void KillBuf() {

@@ -12,11 +12,6 @@
 
 namespace tiva {
 
-// Between two looks at the keyboard a key wait rests this long, so that
-// an idle console does not keep a processor busy. It is far below the
-// second the screen saver's start is measured in.
-inline constexpr unsigned kPollRestMs = 5;
-
 // The screen saver takes a step (one bolt erased, one drawn) this often
 // and rests in between, as on the machines the console was made for: a
 // bolt stays for the ring's 20 steps, 0.8 seconds, and the screen
@@ -29,7 +24,8 @@ std::int32_t Time();
 // Returns when a key is available, without reading it. Runs StarScreen
 // and sets state.QuitStar when Time() - state.OldTime equals
 // state.TimeDelay exactly, so a wait across midnight never starts it. A
-// TimeDelay of 0 or less means no saver.
+// TimeDelay of 0 or less means no saver. Between its looks it sleeps until
+// a key comes or, with the saver, until the next second.
 void Waiting();
 
 // The screen saver on graphics page 1, page 0 left intact; returns when a
@@ -38,6 +34,11 @@ void StarScreen();
 
 // Discards every key typed ahead.
 void KillBuf();
+
+// A notice drawn at `since_ms` (dos::NowMs) of work done in a moment, such
+// as a send or a printed sheet, stays until `ms` have passed since then,
+// so that it can be read; keys typed meanwhile wait in the queue.
+void HoldNotice(std::int64_t since_ms, std::int64_t ms);
 
 // The value ReadConsoleKey gives for a key swallowed by the screen saver;
 // it matches no key the screens act on.

@@ -5,34 +5,40 @@
 # idle for SECONDS, and measured from /proc: the processor time it and its
 # finished children took in that time (utime, stime, cutime, cstime) over
 # the time passed, its peak and present memory (VmHWM, VmRSS) and its
-# threads. Each runs twice: on the host's display (a window on the virtual
+# threads, and how often it woke: the switches into its threads a second
+# (voluntary and forced, /proc/PID/task/*/status). Each runs twice: on the host's display (a window on the virtual
 # X server for graphics, standard input a pipe for text) and on the
 # headless screen with the real clock (TIVA_CLOCK=real). Programs that do
-# not wait for input run to their end and show their whole run.
+# not wait for input run to their end and show their whole run. The first
+# row is the yardstick: a bare SDL program asleep on its window's events
+# (build/bench/sdl_event_wait).
 #
-#   bench/idle/measure.sh [SECONDS]      (default 10; needs build/bin)
+#   bench/idle/measure.sh [SECONDS]      (default 10; needs build/bin and build/bench)
 #
-# Without a display it runs itself under xvfb-run. Prints a Markdown table.
+# The windows are on a virtual X server of the script's own. Prints a
+# Markdown table.
 set -euo pipefail
 
 KIT_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-BIN="$KIT_ROOT/build/bin"
+# KIT_BIN=DIR measures the programs of another build, to compare with it.
+BIN="${KIT_BIN:-$KIT_ROOT/build/bin}"
 IDLE_SECONDS="${1:-10}"
 # The time a program gets after its start (and after the keys that lead it
 # to its wait) before it is measured.
 SETTLE_SECONDS=3
 
-if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+# shellcheck source=bench/support/own_display.sh
+source "$KIT_ROOT/bench/support/own_display.sh"
 
 work="$(mktemp -d)"
 started=()
 cleanup() {
   for pid in "${started[@]}"; do kill "$pid" 2>/dev/null || true; done
+  stop_own_display
   rm -rf "$work"
 }
 trap cleanup EXIT
+start_own_display
 
 room="$work/room"
 saver_room="$work/saver-room"
@@ -47,8 +53,14 @@ ticks="$(getconf CLK_TCK)"
 # Processor ticks of a process and its finished children.
 cpu_ticks() { awk '{print $14 + $15 + $16 + $17}' "/proc/$1/stat"; }
 status_field() { awk -v f="$1:" '$1 == f {print $2}' "/proc/$2/status"; }
+# Times the threads of a process were switched to after a sleep or a
+# preemption, all of them together.
+switches() {
+  cat "/proc/$1"/task/*/status 2>/dev/null |
+    awk '$1 ~ /^(non)?voluntary_ctxt_switches:$/ {n += $2} END {print n + 0}'
+}
 
-row() { printf '| %s | %s | %s | %s | %s | %s | %s |\n' "$@"; }
+row() { printf '| %s | %s | %s | %s | %s | %s | %s | %s |\n' "$@"; }
 
 # measure PROGRAM STATE DISPLAY DIR INPUT KEYS
 #   DISPLAY  window: the text INPUT through a pipe, then KEYS typed into the
@@ -60,7 +72,9 @@ measure() {
   local fifo="$work/input" pid
   rm -f "$fifo"
   mkfifo "$fifo"
-  if [ "$display" = headless ]; then
+  if [ "$display" = yardstick ]; then
+    "$KIT_ROOT/build/bench/$program" <"$fifo" >/dev/null 2>&1 &
+  elif [ "$display" = headless ]; then
     (cd "$dir" && TIVA_DISPLAY=headless TIVA_CLOCK=real TIVA_KEYS="$keys wait 100000" \
       exec "$BIN/$program" <"$fifo" >/dev/null 2>&1) &
   else
@@ -79,19 +93,23 @@ measure() {
     if [ -n "$keys" ]; then xdotool key --delay 200 $keys; fi
   fi
   sleep "$SETTLE_SECONDS"
-  local before after threads hwm rss
+  local before after woken_before woken_after threads hwm rss
   before="$(cpu_ticks "$pid")"
+  woken_before="$(switches "$pid")"
   sleep "$IDLE_SECONDS"
   after="$(cpu_ticks "$pid")"
+  woken_after="$(switches "$pid")"
   hwm="$(status_field VmHWM "$pid")"
   rss="$(status_field VmRSS "$pid")"
   threads="$(status_field Threads "$pid")"
   kill "$pid" 2>/dev/null || true
   exec 3>&-
   wait "$pid" 2>/dev/null || true
-  row "$program" "$state" "$display" \
+  row "$program" "$state" "${display/yardstick/window}" \
     "$(awk -v t="$((after - before))" -v hz="$ticks" -v s="$IDLE_SECONDS" \
       'BEGIN {printf "%.1f %%", t * 100 / hz / s}')" \
+    "$(awk -v w="$((woken_after - woken_before))" -v s="$IDLE_SECONDS" \
+      'BEGIN {printf "%.1f", w / s}')" \
     "$((hwm / 1024)) MB" "$((rss / 1024)) MB" "$threads"
 }
 
@@ -104,7 +122,7 @@ run_to_end() {
     read -r elapsed user system peak_kb <<<"$figures"
     row "$program" "runs to its end in $elapsed s (no wait)" \
       "$([ "$display" = window ] && echo pipe || echo headless)" \
-      "$(awk -v u="$user" -v s="$system" 'BEGIN {printf "%.2f s in all", u + s}')" \
+      "$(awk -v u="$user" -v s="$system" 'BEGIN {printf "%.2f s in all", u + s}')" "" \
       "$((peak_kb / 1024)) MB" "" 1
   done
 }
@@ -115,14 +133,16 @@ without_material() { rm -f "$room/CLASS/PC00/v0.dan" "$room/students/pc00/v0.dan
 
 echo "Idle for $IDLE_SECONDS s after $SETTLE_SECONDS s to settle; $(nproc) processors."
 echo
-row program state display "processor" "peak memory" "memory" threads
-row --- --- --- --- --- --- ---
+row program state display "processor" "wakeups a second" "peak memory" "memory" threads
+row --- --- --- --- --- --- --- ---
+measure sdl_event_wait "a bare SDL window asleep on its events" yardstick "$work" "" ""
 for display in window headless; do
   keys_x="x"
   [ "$display" = headless ] && keys_x='"x"'
   measure tiva "topic menu" "$display" "$room" "" "$keys_x"
   measure tiva "screen saver" "$display" "$saver_room" "" ""
   measure tiva_m "topic menu" "$display" "$room" "" "$keys_x"
+  measure tiva_m "help page" "$display" "$room" "" "$keys_x F1"
   with_material
   measure tiva_usr "viewing the material" "$display" "$room/students/pc00" "" ""
   without_material

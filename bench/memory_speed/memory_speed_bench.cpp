@@ -1,15 +1,21 @@
 // The drawing primitives at memory speed: each of three pieces of drawing
-// is timed through the graphics operations and as a bare loop that writes
-// the same pixels straight into a byte framebuffer, side by side in one
-// run, and the ratio of the two is printed with the bound it should keep.
+// is timed through the graphics operations and as a bare loop that does the
+// same work straight into a byte framebuffer, and no more, side by side in
+// one run; the ratio of the two is printed with the bound it should keep.
 //
-//   arrangements' row   a step, Delay(0), the cleared 640×480 screen and
-//                       20 discs of 8 circles, against memset and the
-//                       midpoint circles
+//   arrangements' row   a step, Delay(0), the cleared screen and 20 discs
+//                       of 8 circles, against clearing the same 17 rows and
+//                       writing each disc's pixels once
 //   full-screen Bar     a solid Bar over the 640×350 page, against memset
 //   saver step          the screen saver's step (an erasing disc, a bolt),
-//                       against its pixel writes: midpoint ellipses filled
-//                       row by row, Bresenham lines, three pixels
+//                       against writing the same pixels from lists of their
+//                       places worked out beforehand, clipped at the page's
+//                       edges as the step is
+//
+// The bare loops' pixels are the kit's own: each list is read back from
+// one drawing of its shape through the graphics operations. After the runs
+// the kit's page and the bare loop's page are compared byte for byte, from
+// the same start, so that a faster kit that draws otherwise is caught.
 //
 // The two sides take turns in short batches, and each figure is the median
 // of the rounds, so that a busy machine slows both alike.
@@ -24,6 +30,9 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <iterator>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "arrangement_row.h"
@@ -100,106 +109,72 @@ struct Page {
   }
 };
 
-// The midpoint circle, eight points a step, with no clipping: the row's
-// discs lie inside the screen.
-void BareCircle(Page& page, int cx, int cy, int r, std::uint8_t color) {
-  int x = r, y = 0, err = 1 - r;
-  while (x >= y) {
-    page.row(cy + y)[cx + x] = color;
-    page.row(cy + y)[cx - x] = color;
-    page.row(cy - y)[cx + x] = color;
-    page.row(cy - y)[cx - x] = color;
-    page.row(cy + x)[cx + y] = color;
-    page.row(cy + x)[cx - y] = color;
-    page.row(cy - x)[cx + y] = color;
-    page.row(cy - x)[cx - y] = color;
-    ++y;
-    if (err < 0) {
-      err += 2 * y + 1;
-    } else {
-      --x;
-      err += 2 * (y - x) + 1;
-    }
-  }
-}
-
-// A point of an ellipse's first quadrant, left unset until written.
-struct QuadrantPoint {
-  int x, y;
+// A pixel of a shape: its place from the shape's centre, and its colour.
+struct ShapePixel {
+  int dx, dy;
+  std::uint8_t color;
 };
 
-// The midpoint ellipse of half-axes a and b: the points of its first
-// quadrant, into `points`; returns their number.
-int MidpointEllipse(int a, int b, QuadrantPoint* points) {
-  const long a2 = static_cast<long>(a) * a, b2 = static_cast<long>(b) * b;
-  long x = 0, y = b;
-  long dx = 0, dy = 2 * a2 * y;
-  long p = 4 * b2 - 4 * a2 * b + a2;  // four times the decision value
-  int count = 0;
-  while (dx < dy) {
-    points[count++] = {static_cast<int>(x), static_cast<int>(y)};
-    ++x;
-    dx += 2 * b2;
-    if (p < 0) {
-      p += 4 * (dx + b2);
-    } else {
-      --y;
-      dy -= 2 * a2;
-      p += 4 * (dx - dy + b2);
-    }
-  }
-  p = b2 * (2 * x + 1) * (2 * x + 1) + 4 * a2 * (y - 1) * (y - 1) - 4 * a2 * b2;
-  while (y >= 0) {
-    points[count++] = {static_cast<int>(x), static_cast<int>(y)};
-    --y;
-    dy -= 2 * a2;
-    if (p > 0) {
-      p += 4 * (a2 - dy);
-    } else {
-      ++x;
-      dx += 2 * b2;
-      p += 4 * (dx - dy + a2);
-    }
-  }
-  return count;
+// The pixels the graphics operations give a shape drawn around the centre
+// of a page painted in `ground`, a colour the shape does not use: every
+// pixel that is no longer `ground`, within `reach` of the centre.
+template <typename Draw>
+std::vector<ShapePixel> ReadBackShape(int reach, std::uint8_t ground, Draw draw) {
+  const int cx = graph::GetMaxX() / 2, cy = graph::GetMaxY() / 2;
+  graph::SetFillStyle(graph::SolidFill, ground);
+  graph::Bar(0, 0, graph::GetMaxX(), graph::GetMaxY());
+  draw(cx, cy);
+  std::vector<ShapePixel> pixels;
+  for (int dy = -reach; dy <= reach; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx)
+      if (const int c = graph::GetPixel(cx + dx, cy + dy); c != ground)
+        pixels.push_back({dx, dy, static_cast<std::uint8_t>(c)});
+  graph::ClearDevice();
+  return pixels;
 }
 
-// A filled ellipse of half-axes up to 15 with its outline: the rows filled
-// out to the widths the midpoint steps reach, then the outline's points.
-void BareFillEllipse(Page& page, int cx, int cy, int a, int b, std::uint8_t fill,
-                     std::uint8_t outline) {
-  QuadrantPoint points[64];
-  const int count = MidpointEllipse(a, b, points);
-  int half[16] = {};
-  for (int i = 0; i < count; ++i) half[points[i].y] = std::max(half[points[i].y], points[i].x);
-  for (int dy = -b; dy <= b; ++dy)
-    page.span(cx - half[std::abs(dy)], cx + half[std::abs(dy)], cy + dy, fill);
-  for (int i = 0; i < count; ++i) {
-    const int x = points[i].x, y = points[i].y;
-    page.plot(cx + x, cy + y, outline);
-    page.plot(cx - x, cy + y, outline);
-    page.plot(cx + x, cy - y, outline);
-    page.plot(cx - x, cy - y, outline);
+// A shape's pixels as places in rows of `stride` bytes, for a centre whose
+// shape lies wholly on the page.
+struct PlacedShape {
+  std::vector<ShapePixel> pixels;
+  std::vector<std::ptrdiff_t> places;
+  int reach_x = 0, reach_y = 0;
+  PlacedShape(std::vector<ShapePixel> shape, int stride) : pixels(std::move(shape)) {
+    for (const ShapePixel& p : pixels) {
+      places.push_back(static_cast<std::ptrdiff_t>(p.dy) * stride + p.dx);
+      reach_x = std::max(reach_x, std::abs(p.dx));
+      reach_y = std::max(reach_y, std::abs(p.dy));
+    }
   }
+  // The shape in one colour.
+  void put(Page& page, int cx, int cy, std::uint8_t color) const {
+    std::uint8_t* centre = page.row(cy) + cx;
+    for (const std::ptrdiff_t place : places) centre[place] = color;
+  }
+  // The shape in its own colours, clipped where it crosses the page's edge.
+  void put_clipped(Page& page, int cx, int cy) const {
+    if (cx - reach_x >= 0 && cy - reach_y >= 0 && cx + reach_x < page.width &&
+        cy + reach_y < page.height) {
+      std::uint8_t* centre = page.row(cy) + cx;
+      for (std::size_t i = 0; i < places.size(); ++i) centre[places[i]] = pixels[i].color;
+      return;
+    }
+    for (const ShapePixel& p : pixels) page.plot(cx + p.dx, cy + p.dy, p.color);
+  }
+};
+
+// Whether the kit's active page holds exactly the bare loop's pixels.
+bool SamePage(const Page& page) {
+  for (int y = 0; y < page.height; ++y)
+    for (int x = 0; x < page.width; ++x)
+      if (graph::GetPixel(x, y) != page.pixels[static_cast<std::size_t>(y) * page.width + x])
+        return false;
+  return true;
 }
 
-void BareLine(Page& page, int x1, int y1, int x2, int y2, std::uint8_t color) {
-  const int dx = std::abs(x2 - x1), dy = std::abs(y2 - y1);
-  const int sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
-  int err = dx - dy;
-  for (;;) {
-    page.plot(x1, y1, color);
-    if (x1 == x2 && y1 == y2) break;
-    const int e2 = 2 * err;
-    if (e2 > -dy) {
-      err -= dy;
-      x1 += sx;
-    }
-    if (e2 < dx) {
-      err += dx;
-      y1 += sy;
-    }
-  }
+void ReportCheck(const char* name, bool same) {
+  std::printf("%-18s pages after the runs: %s\n", "", same ? "the same" : "DIFFERENT");
+  if (!same) std::fprintf(stderr, "memory_speed_bench: %s: the kit drew other pixels\n", name);
 }
 
 void StartGraphics(int driver, int mode) {
@@ -213,6 +188,13 @@ void StartGraphics(int driver, int mode) {
 
 void CompareArrangementsRow(int rounds) {
   StartGraphics(graph::VGA, graph::VGAHi);
+  constexpr int kRowY = 237, kPlaces = 20, kSpacing = 640 / kPlaces;
+  const PlacedShape disc(ReadBackShape(8, graph::Yellow,
+                                       [](int cx, int cy) {
+                                         graph::SetColor(graph::Red);
+                                         for (int r = 1; r <= 8; ++r) graph::Circle(cx, cy, r);
+                                       }),
+                         640);
   arrangements::ArrangementRow row(10, 10);
   const auto kit = [&] {
     crt::Delay(0);
@@ -220,15 +202,22 @@ void CompareArrangementsRow(int rounds) {
     arrangements::DrawRow(row);
   };
   Page page(640, 480);
+  arrangements::ArrangementRow bare_row(10, 10);
   const auto bare = [&] {
-    std::memset(page.pixels.data(), 0, page.pixels.size());
-    for (int i = 0; i < 20; ++i) {
-      const std::uint8_t color = i % 2 == 0 ? graph::Red : graph::Green;
-      for (int r = 1; r <= 8; ++r) BareCircle(page, 16 + i * 32, 237, r, color);
-    }
+    if (!bare_row.step()) bare_row = arrangements::ArrangementRow(10, 10);
+    // The rows the discs cover are all the clearing has to do.
+    std::memset(page.row(kRowY - disc.reach_y), 0,
+                static_cast<std::size_t>(page.width) * (2 * disc.reach_y + 1));
+    for (int i = 1; i <= kPlaces; ++i)
+      disc.put(page, kSpacing / 2 + (i - 1) * kSpacing, kRowY,
+               bare_row.first_kind_at(i) ? graph::Green : graph::Red);
     KeepPixels(page.pixels.data());
   };
-  Compare("arrangements row", kit, bare, 2.0, rounds);
+  Compare("arrangements row", kit, bare, 1.3, rounds);
+  row = bare_row = arrangements::ArrangementRow(10, 10);
+  kit();
+  bare();
+  ReportCheck("arrangements row", SamePage(page));
   graph::CloseGraph();
 }
 
@@ -241,7 +230,8 @@ void CompareFullScreenBar(int rounds) {
     std::memset(page.pixels.data(), graph::LightBlue, page.pixels.size());
     KeepPixels(page.pixels.data());
   };
-  Compare("full-screen Bar", kit, bare, 1.3, rounds);
+  Compare("full-screen Bar", kit, bare, 1.1, rounds);
+  ReportCheck("full-screen Bar", SamePage(page));
   graph::CloseGraph();
 }
 
@@ -249,27 +239,46 @@ void CompareSaverStep(int rounds) {
   StartGraphics(graph::EGA, graph::EGAHi);
   graph::SetActivePage(1);
   graph::SetVisualPage(1);
-  bench_support::SaverSteps saver;
-  const auto kit = [&] { saver.step(); };
+  const PlacedShape eraser(ReadBackShape(8, graph::Magenta,
+                                         [](int cx, int cy) {
+                                           graph::SetColor(graph::Black);
+                                           graph::SetFillStyle(graph::SolidFill, graph::Black);
+                                           graph::FillEllipse(cx, cy, 5, 3);
+                                         }),
+                           640);
+  const PlacedShape bolt(ReadBackShape(8, graph::Magenta,
+                                       [](int cx, int cy) {
+                                         graph::SetColor(graph::Black);
+                                         bench_support::DrawBolt(cx, cy);
+                                       }),
+                         640);
+  auto saver = std::make_unique<bench_support::SaverSteps>();
+  const auto kit = [&] { saver->step(); };
   Page page(640, 350);
   bench_support::PseudoRandom bare_points;
   graph::PointType bare_stars[20] = {};
   int bare_i = 0;
   const auto bare = [&] {
     graph::PointType& star = bare_stars[bare_i];
-    BareFillEllipse(page, star.x, star.y, 5, 3, graph::Black, graph::Black);
+    eraser.put_clipped(page, star.x, star.y);
     star = {bare_points.next(640), bare_points.next(350)};
-    const int x = star.x, y = star.y;
-    BareFillEllipse(page, x, y, 5, 3, graph::Cyan, graph::Black);
-    BareLine(page, x + 2, y - 2, x - 2, y + 2, graph::Black);
-    BareLine(page, x + 3, y - 2, x - 1, y + 2, graph::DarkGray);
-    page.plot(x - 2, y - 1, graph::White);
-    page.plot(x - 3, y, graph::White);
-    page.plot(x - 1, y - 1, graph::White);
+    bolt.put_clipped(page, star.x, star.y);
     bare_i = (bare_i + 1) % 20;
     KeepPixels(page.pixels.data());
   };
   Compare("saver step", kit, bare, 1.5, rounds);
+  // From the same start, far enough for the ring to erase.
+  graph::ClearDevice();
+  std::memset(page.pixels.data(), 0, page.pixels.size());
+  saver = std::make_unique<bench_support::SaverSteps>();
+  bare_points = {};
+  std::fill(std::begin(bare_stars), std::end(bare_stars), graph::PointType{});
+  bare_i = 0;
+  for (int i = 0; i < 1000; ++i) {
+    kit();
+    bare();
+  }
+  ReportCheck("saver step", SamePage(page));
   graph::CloseGraph();
 }
 

@@ -20,6 +20,19 @@ class PseudoRandom {
   unsigned state_ = 12345;
 };
 
+// A bolt at (x, y) as the saver draws it, outlined in the current colour
+// (black in the saver).
+inline void DrawBolt(int x, int y) {
+  graph::SetFillStyle(graph::SolidFill, graph::Cyan);
+  graph::FillEllipse(x, y, 5, 3);
+  graph::Line(x + 2, y - 2, x - 2, y + 2);
+  graph::SetColor(graph::DarkGray);
+  graph::Line(x + 3, y - 2, x - 1, y + 2);
+  graph::PutPixel(x - 2, y - 1, graph::White);
+  graph::PutPixel(x - 3, y, graph::White);
+  graph::PutPixel(x - 1, y - 1, graph::White);
+}
+
 class SaverSteps {
  public:
   void step() {
@@ -28,15 +41,7 @@ class SaverSteps {
     graph::SetFillStyle(graph::SolidFill, graph::Black);
     graph::FillEllipse(star.x, star.y, 5, 3);
     star = {random_.next(640), random_.next(350)};
-    const int x = star.x, y = star.y;
-    graph::SetFillStyle(graph::SolidFill, graph::Cyan);
-    graph::FillEllipse(x, y, 5, 3);
-    graph::Line(x + 2, y - 2, x - 2, y + 2);
-    graph::SetColor(graph::DarkGray);
-    graph::Line(x + 3, y - 2, x - 1, y + 2);
-    graph::PutPixel(x - 2, y - 1, graph::White);
-    graph::PutPixel(x - 3, y, graph::White);
-    graph::PutPixel(x - 1, y - 1, graph::White);
+    DrawBolt(star.x, star.y);
     next_ = (next_ + 1) % 20;
   }
 

@@ -12,7 +12,8 @@
 // file keeps its permissions; a new one gets the usual ones.
 //
 // An unfinished file is removed when the writer is dropped, and by an exit
-// hook when the program stops on its way (a runtime error, a stop signal).
+// hook when the program stops on its way (a runtime error, a stop signal),
+// even when a stop signal ends it while it waits for a read.
 
 #include <cstdio>
 #include <filesystem>
@@ -46,6 +47,7 @@ class ReplacingFile {
   std::string temporary_;  // the temporary file's name in it
   std::FILE* stream_ = nullptr;
   int exit_hook_ = -1;
+  int unfinished_slot_ = -1;  // where a stop in a hurry finds the temporary file
 };
 
 }  // namespace dos

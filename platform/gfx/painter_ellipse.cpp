@@ -47,6 +47,9 @@ namespace {
 
 // Runs longer than this are laid as runs.
 constexpr int kLongRun = 8;
+// The pixels of short runs are written this many at a time, in a loop
+// with few turns.
+constexpr std::size_t kPlaceBlock = 8;
 
 // w(dy) for half-axes a and b, or −1 when row dy lies outside.
 int half_width(int a, int b, int dy) {
@@ -99,32 +102,55 @@ void place_pixels(EllipseShape& shape, int stride) {
     for (int i = 0; i < run.count; ++i)
       shape.short_run_pixels.push_back(static_cast<std::ptrdiff_t>(run.dy) * stride + run.dx + i);
   }
+  // Whole blocks of places, the last place repeated: writing a pixel twice
+  // in one colour changes nothing.
+  while (!shape.short_run_pixels.empty() && shape.short_run_pixels.size() % kPlaceBlock != 0)
+    shape.short_run_pixels.push_back(shape.short_run_pixels.back());
+}
+
+// The shapes at hand, a few of each size; constant-initialised, so that
+// finding one costs no check of its start.
+constinit EllipseShape shapes[128];
+
+// Works out the shape of half-axes a and b, and its pixels for rows of
+// `stride` pixels, into `shape`: seldom, so out of the drawing's way.
+[[gnu::cold, gnu::noinline]] void prepare(EllipseShape& shape, int a, int b, int stride) {
+  if (shape.a != a || shape.b != b) work_out(shape, a, b);
+  place_pixels(shape, stride);
 }
 
 // The shape of half-axes a, b ≥ 0 with its pixels placed for rows of
 // `stride` pixels, worked out when it is not at hand.
-EllipseShape& shape_of(int a, int b, int stride) {
-  static EllipseShape shapes[128];
+inline EllipseShape& shape_of(int a, int b, int stride) {
   EllipseShape& shape = shapes[(static_cast<unsigned>(a) * 8u + static_cast<unsigned>(b)) % 128u];
-  if (shape.a != a || shape.b != b) {
-    work_out(shape, a, b);
-    shape.stride = 0;
-  }
-  if (shape.stride != stride) place_pixels(shape, stride);
+  if (shape.a != a || shape.b != b || shape.stride != stride) [[unlikely]]
+    prepare(shape, a, b, stride);
   return shape;
 }
 
 }  // namespace
 
-void Painter::outline(int cx, int cy, const EllipseShape& shape, std::uint8_t index) {
+// Inlined into both of its callers, so that a ring costs few instructions
+// beyond its pixels.
+[[gnu::always_inline]] inline void Painter::outline(int cx, int cy, const EllipseShape& shape,
+                                                    std::uint8_t index) {
   if (box_inside(cx - shape.a, cy - shape.b, cx + shape.a, cy + shape.b)) {
     std::uint8_t* centre = fb_.row(page_, cy) + cx;
-    for (const std::ptrdiff_t place : shape.short_run_pixels) centre[place] = index;
+    const std::ptrdiff_t* place = shape.short_run_pixels.data();
+    const std::ptrdiff_t* const end = place + shape.short_run_pixels.size();
+    for (; place != end; place += kPlaceBlock) {
+#pragma GCC unroll 8
+      for (std::size_t i = 0; i < kPlaceBlock; ++i) centre[place[i]] = index;
+    }
     const std::ptrdiff_t stride = fb_.width();
     for (const OutlineRun& run : shape.long_runs)
       FillRun(centre + run.dy * stride + run.dx, run.count, index);
     return;
   }
+  outline_clipped(cx, cy, shape, index);
+}
+
+void Painter::outline_clipped(int cx, int cy, const EllipseShape& shape, std::uint8_t index) {
   for (const OutlineRun& run : shape.outline)
     solid_run(cx + run.dx, cx + run.dx + run.count - 1, cy + run.dy, index);
 }

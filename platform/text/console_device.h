@@ -15,8 +15,9 @@ class ConsoleDevice {
   virtual ~ConsoleDevice() = default;
 
   // Moves waiting host input (keys, window events) into the key queue and
-  // shows what changed. When timeout_ms is not 0 and no key arrived, waits
-  // up to timeout_ms (−1: until a key arrives) for one. Returns false when
+  // shows what changed. When timeout_ms is not 0 and no key arrived, sleeps
+  // up to timeout_ms (−1: without a limit) until a key arrives or a mouse
+  // button changes; a virtual clock moves on by the time slept. Returns false when
   // the input has ended for good (piped input used up, key script done,
   // window closed); the platform then ends the program with InputEnded. A
   // device that must end otherwise (its own exit code and message) does so

@@ -79,6 +79,13 @@ bool KeyPressed() {
   return false;
 }
 
+bool WaitForInput(int timeout_ms) {
+  rtl::StopIfSignalled();
+  if (KeyByteWaiting()) return true;
+  if (!Device().pump(timeout_ms)) InputEnded();
+  return KeyByteWaiting();
+}
+
 void Delay(unsigned ms) {
   rtl::StopIfSignalled();
   Device().idle(static_cast<int>(ms));

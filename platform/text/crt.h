@@ -21,6 +21,12 @@ void TextBackground(int color);
 char ReadKey();
 // True when a key (or the code of an extended key) is waiting.
 bool KeyPressed();
+// Sleeps until input arrives (a key, a mouse button) or timeout_ms pass on
+// the platform's clock (−1: no limit); true when a key is waiting. Every
+// loop that waits for a key and for something else (the clock, the mouse,
+// the screen saver's start) waits here between its looks, for the time to
+// its next event, so that an idle program leaves the processor asleep.
+bool WaitForInput(int timeout_ms);
 
 void Delay(unsigned ms);
 

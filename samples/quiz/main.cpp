@@ -91,6 +91,6 @@ int main() {
   crt::GotoXY(30, 10);
   crt::Write(score, "/", n, "     ", dos::fmt_real(score * (100.0 / n), 5, 0), "%");
 
-  while (!crt::KeyPressed()) crt::Delay(10);
+  while (!crt::KeyPressed()) crt::WaitForInput(-1);
   return 0;
 }

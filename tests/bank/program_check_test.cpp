@@ -84,6 +84,9 @@ TEST(ProgramCheck, TakesTheProgramsLinesFromTheInterpretersOutput) {
       {banner + "? \n 1  2\n? ? 3\nbwBASIC: ", {"", " 1  2", "3"}},
       // The program's last line without its line end meets the prompt.
       {banner + std::string("Итог 7bwBASIC: 10 ls\n"_cp), {std::string("Итог 7"_cp)}},
+      // INPUT found no more data: the interpreter ends after the prompts.
+      {banner + "? ? ", {}},
+      {banner + "S = 5\n? ", {"S = 5"}},
       // A question mark inside a line is the program's.
       {banner + std::string("Сколько? 4\n"_cp), {std::string("Сколько? 4"_cp)}},
   };

@@ -93,6 +93,28 @@ TEST_P(Dialogue, ClosingTheWindowAsksTheExitQuestionOrLeavesTheScreen) {
   EXPECT_TRUE(Shot("back") == Shot("menu")) << "out of the viewer, back on the output-mode menu";
 }
 
+// On the number entries a close is what Esc is there: tiva_m's page- and
+// group-number entries ask the exit question, tiva's, which know no Esc,
+// take no notice of it.
+TEST_P(Dialogue, ClosingTheWindowOnTheNumberEntries) {
+  const bool asks = std::string(edition().program) == "tiva_m";
+  for (const char* entry : {" Down Enter wait 1 Enter wait 1",  // the first page's number
+                            " Down Down Enter wait 1 Down Enter wait 1 Down Enter wait 1"}) {
+    SCOPED_TRACE(entry);
+    const std::string keys =
+        to_output_menu() + entry + " wait 0.1 shot entry close wait 0.1" + " shot closed" +
+        (asks ? R"( "n" wait 0.1 shot declined F10 "y")" : R"( "1" Enter wait 5 F10 "y")");
+    const auto ran = Run(edition().program, keys);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    if (asks) {
+      EXPECT_TRUE(Shot("closed") != Shot("entry")) << "the exit question";
+      EXPECT_TRUE(Shot("declined") == Shot("entry"));
+    } else {
+      EXPECT_TRUE(Shot("closed") == Shot("entry"));
+    }
+  }
+}
+
 TEST_P(Dialogue, TwoColourScreensShowTheMaterialInTextMode) {
   const std::string keys = to_output_menu(true) +
                            " wait 1 shot menu Enter shot page1 PgDn shot page2 Esc wait 1"

@@ -17,6 +17,8 @@
 //   hooks      the scene with an exit hook that reports "exit hooks ran"
 //   killed     the hooks' scene, killed (SIGTERM) by a child of its own
 //              0.2 s after it starts waiting for keys
+//   sleeps     waits for input 700 ms at a time and reports the clock each
+//              time it wakes, and each key byte until Esc
 #include <signal.h>
 #include <unistd.h>
 
@@ -83,6 +85,19 @@ void clock_across_key() {
   report("before " + std::to_string(dos::NowMs()));
   crt::ReadKey();
   report("after " + std::to_string(dos::NowMs()));
+}
+
+void sleeps() {
+  start_graphics();
+  for (;;) {
+    if (!crt::WaitForInput(700)) {
+      report("woke " + std::to_string(dos::NowMs()));
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(crt::ReadKey());
+    report("key " + std::to_string(byte) + " at " + std::to_string(dos::NowMs()));
+    if (byte == 27) return;
+  }
 }
 
 void mouse_changes() {
@@ -195,6 +210,7 @@ int main(int argc, char** argv) {
   if (command == "scene") scene();
   if (command == "closekey") scene_with_close_key();
   if (command == "clock") clock_across_key();
+  if (command == "sleeps") sleeps();
   if (command == "mouse") mouse_changes();
   if (command == "echo") echo();
   if (command == "textmode") textmode();

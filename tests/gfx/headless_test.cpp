@@ -92,6 +92,30 @@ TEST_F(Headless, TheClockIsVirtualUnlessTheRealOneIsAskedFor) {
   EXPECT_GE(std::stoll(real.out.substr(after + 6)), 300) << real.out;
 }
 
+// A wait for input sleeps to its limit or to the script's next step,
+// whichever comes first, and takes a key at the very moment it is due; on
+// the real clock it sleeps through the script's wait in one go.
+TEST_F(Headless, AWaitForInputSleepsToItsLimitOrTheNextStep) {
+  const Ran ran = run("sleeps", "wait 2 \"x\" wait 0.1 Esc");
+  EXPECT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_NE(ran.out.find("woke 700\nwoke 1400\nwoke 2000\nkey 120 at 2000\nwoke 2100\n"
+                         "key 27 at 2100\n"),
+            std::string::npos)
+      << ran.out;
+
+  const Ran real = kit_test::RunHeadless(PROBE, {"sleeps"}, "wait 0.3 Esc", dir(), "EGA",
+                                         {{"TIVA_CLOCK", "real"}});
+  EXPECT_EQ(real.exit_code, 0) << real.err;
+  std::size_t wakes = 0;
+  for (std::size_t at = real.out.find("woke "); at != std::string::npos;
+       at = real.out.find("woke ", at + 1))
+    ++wakes;
+  EXPECT_EQ(wakes, 1u) << real.out;
+  const auto key = real.out.find("key 27 at ");
+  ASSERT_NE(key, std::string::npos) << real.out;
+  EXPECT_GE(std::stoll(real.out.substr(key + 10)), 300) << real.out;
+}
+
 // On the real clock a script's long wait is a sleep; a kill ends it and
 // the program at once, as a runtime error does.
 TEST_F(Headless, AKillEndsALongWaitOnTheRealClock) {

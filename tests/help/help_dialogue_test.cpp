@@ -75,6 +75,23 @@ TEST_P(HelpDialogue, TheComputerAndGroupNumberScreensShowTheFirstPage) {
   }
 }
 
+// The second click of a double click waits for the next look at the mouse;
+// the screen that took the first is gone by then, and the click goes with
+// it: a double click that ends the splash screen, or closes a help page,
+// closes no help page that F1 opens at once after it.
+TEST_P(HelpDialogue, TheRestOfADoubleClickClosesNoHelpPage) {
+  const std::string double_click = " press left release left press left release left";
+  const std::string keys = double_click + " wait 0.1 shot menu F1 wait 0.1 shot help" +
+                           double_click + " wait 0.1 shot closed F1 wait 0.1 shot again Esc" +
+                           kit_test::kLeave;
+  const auto ran = Run("tiva_m", keys, adapter());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  ASSERT_FALSE(Shot("help").empty());
+  EXPECT_TRUE(Shot("help") != Shot("menu")) << "the page opened on F1 stays";
+  EXPECT_TRUE(Shot("closed") == Shot("menu")) << "a click closes it";
+  EXPECT_TRUE(Shot("again") == Shot("help")) << "and the next F1 opens it again";
+}
+
 TEST_P(HelpDialogue, PagesMissingAtTheEndOfAShortFileAreEmpty) {
   // 25 lines: pages 0 and 1, and half of page 2.
   std::string lines;

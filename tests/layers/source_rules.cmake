@@ -5,8 +5,9 @@
 #   them) is included only in platform/backend/, the one layer that talks to
 #   the host. Two kinds of file are no program's code and may use them: the
 #   tests, which look at the window and at pictures from outside as a person
-#   does, and platform/gfx/font_gen/, which reads the host's console fonts
-#   at build time;
+#   does, platform/gfx/font_gen/, which reads the host's console fonts
+#   at build time, and bench/idle/, whose bare SDL program is the yardstick
+#   the kit's idle programs are measured against;
 # - no include names a path with "..": a file sees the layers below it by
 #   their names, never by climbing out of its own folder.
 #   cmake -DSOURCE=... -P source_rules.cmake
@@ -14,7 +15,7 @@ cmake_minimum_required(VERSION 3.25)
 set(host_headers "SDL[^/]*\\.h" "SDL2/" "termios\\.h" "png\\.h" "pngconf\\.h" "X11/" "zlib\\.h"
                  "zconf\\.h")
 list(JOIN host_headers "|" host_pattern)
-set(host_allowed "^(platform/backend|tests|platform/gfx/font_gen)/")
+set(host_allowed "^(platform/backend|tests|platform/gfx/font_gen|bench/idle)/")
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*.h ${SOURCE}/*.cpp ${SOURCE}/*.c)
 list(FILTER files EXCLUDE REGEX "^(build[^/]*|\\.git)/")

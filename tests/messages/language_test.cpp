@@ -71,6 +71,9 @@ TEST(Messages, ClassroomToolSpeaksTheLocalesLanguage) {
        " на 21 компьютер:\n",
        " for 21 computers:\n"},
       {{"start", "tiva"}, "не настроен каталог учителя для tiva", "no teacher's folder"},
+      {{"teacher", "room", "--computers", "3", "--teacher", "no-such-account"},
+       "--teacher: на этом компьютере нет учётной записи «no-such-account»",
+       "--teacher: there is no account \"no-such-account\" on this computer"},
   };
   for (const InBoth& said : cases) {
     for (const auto& [locale, text] :
@@ -130,6 +133,7 @@ TEST(Messages, QuizWriterAndBankBuilderSpeakTheLocalesLanguage) {
   kit_test::ScratchDir work;
   classroom_test::Write(work.path() / "questions.txt", "? Вопрос\n1) да\n2) нет\n= 4\n");
   classroom_test::Write(work.path() / "topic/01.txt", "Задача\n== Условие\nтекст\n");
+  classroom_test::Write(work.path() / "huge.txt", std::string(256 * 1024 + 1, '?'));
   const ToolCase cases[] = {
       {"quiz_writer",
        {"questions.txt", "Test.tst"},
@@ -141,6 +145,10 @@ TEST(Messages, QuizWriterAndBankBuilderSpeakTheLocalesLanguage) {
        {"missing.txt"},
        "missing.txt: не удаётся прочитать\n",
        "missing.txt: cannot be read\n"},
+      {"quiz_writer",
+       {"huge.txt"},
+       "huge.txt: больше 262144 байт — предел для такого файла\n",
+       "huge.txt: larger than 262144 bytes, the most it can hold\n"},
       {"bank_builder",
        {"build", "topic", "bank/a1"},
        ": ошибка: файл кончается до заголовка «== Метод",

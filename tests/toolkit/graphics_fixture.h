@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -16,6 +17,7 @@
 #include "dos/clock.h"
 #include "gfx/font.h"
 #include "gfx/graph.h"
+#include "gfx/mouse_driver.h"
 #include "text/console_device.h"
 #include "text/keyboard.h"
 #include "toolkit/edition.h"
@@ -32,17 +34,30 @@ class TimedKeys : public crt::ConsoleDevice {
   void close(std::int64_t ms) { keys_.push_back({ms, {}, true}); }
   void type(std::int64_t ms, unsigned char ch) { at(ms, {ch, 0}); }
   void extended(std::int64_t ms, unsigned char code) { at(ms, {0, code}); }
-  // Called on every look at the keyboard and on every delay, to watch
-  // the screen meanwhile.
+  // Called on every look at the keyboard, and on every delay and every
+  // sleep until input, to watch the screen meanwhile.
   std::function<void()> on_pump;
   std::function<void()> on_idle;
 
   bool pump(int timeout_ms) override {
     if (on_pump) on_pump();
+    if (timeout_ms != 0 && on_idle) {
+      // A button that changes meanwhile ends the sleep, as a click does.
+      const int buttons = gfx::Mouse().buttons;
+      on_idle();
+      if (gfx::Mouse().buttons != buttons) return true;
+    }
     if (crt::QueuedKeys() > 0) return true;
-    if (keys_.empty()) return timeout_ms >= 0;  // a wait for a key that will never come ends
-    if (timeout_ms < 0 && dos::NowMs() < keys_.front().at_ms)
-      dos::AdvanceVirtualClock(keys_.front().at_ms - dos::NowMs());
+    if (keys_.empty()) {
+      // A wait for a key that will never come ends; one with a limit sleeps to it.
+      if (timeout_ms > 0) dos::AdvanceVirtualClock(timeout_ms);
+      return timeout_ms >= 0;
+    }
+    if (timeout_ms != 0 && dos::NowMs() < keys_.front().at_ms) {
+      const std::int64_t until_key = keys_.front().at_ms - dos::NowMs();
+      dos::AdvanceVirtualClock(timeout_ms < 0 ? until_key
+                                              : std::min<std::int64_t>(until_key, timeout_ms));
+    }
     if (dos::NowMs() >= keys_.front().at_ms) {
       const Timed next = keys_.front();
       keys_.pop_front();

@@ -55,6 +55,23 @@ TEST_P(KeyWaitTest, SaverStartsExactlyAfterTimeDelaySeconds) {
   }
 }
 
+// An idle wait sleeps until the key or the next second the saver may start
+// in, and takes the key the moment it comes.
+TEST_P(KeyWaitTest, AnIdleWaitLooksAtTheKeyboardAtMostTwiceASecond) {
+  for (const int delay : {300, 0}) {
+    SCOPED_TRACE(delay);
+    state.TimeDelay = static_cast<std::int16_t>(delay);
+    AlignToSecond();
+    int looks = 0;
+    keys.on_pump = [&] { ++looks; };
+    const std::int64_t key_at = dos::NowMs() + 60'250;
+    EXPECT_FALSE(SaverRanBeforeKeyAt(60'250));
+    keys.on_pump = nullptr;
+    EXPECT_LE(looks, 2 * 61);
+    EXPECT_LE(dos::NowMs() - key_at, 1);
+  }
+}
+
 TEST_P(KeyWaitTest, TimeCountsSecondsOfTheDay) {
   AdvanceToSecondOfDay(86399);
   EXPECT_EQ(tiva::Time(), 86399);

@@ -19,8 +19,11 @@ void DrawArrow(int X, int Y, unsigned Color) {
   const KeepColourAndFill keep;
   const Edition& running = edition();
   const auto& shape = TwoColour() ? running.arrow_two_colour : running.arrow_colour;
+  // Two colours: a white body in its black rim, which shows over the
+  // black work area as over a white button (a dotted body all but
+  // vanished over black).
   if (TwoColour())
-    graph::SetFillStyle(graph::CloseDotFill, graph::White);
+    graph::SetFillStyle(graph::SolidFill, graph::White);
   else
     graph::SetFillStyle(graph::SolidFill, running.arrow_fill_as_asked ? Color : graph::White);
   graph::SetColor(graph::DarkGray);

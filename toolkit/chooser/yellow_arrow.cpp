@@ -3,7 +3,6 @@
 // plain character, tested against Enter, Esc, Ins and Space, so a plain
 // capital R toggles like Ins.
 
-#include "gfx/graph.h"
 #include "text/crt.h"
 #include "text/keyboard.h"
 #include "toolkit/chooser/arrow.h"

@@ -5,6 +5,7 @@
 
 #include "core/cp866.h"
 #include "dos/text_file.h"
+#include "toolkit/file_bounds.h"
 #include "toolkit/material/replacing_text_file.h"
 
 namespace tiva {
@@ -29,6 +30,25 @@ std::string Heading(std::string_view title) {
   return std::string(24, ' ') + std::string(title);
 }
 
+// Opens a bank file of at most `most` bytes: 0, or the failure `missing` or
+// `bad` as the file is missing or refused.
+Assembly OpenBankFile(dos::TextFile& file, std::size_t most, Assembly missing, Assembly bad) {
+  file.bound(most);
+  const int error = file.try_reset();
+  if (error == 0) return Assembly::kWritten;
+  return error == dos::kRefusedFile ? bad : missing;
+}
+
+// A catalogue line gives a problem: its line numbers start at 1 and do not
+// go down, and the last section ends at most a line before the results
+// start (an empty problem ends so).
+bool GivesAProblem(const std::array<int16, 9>& s) {
+  if (s[1] < 1) return false;
+  for (int i = 2; i <= 7; ++i)
+    if (s[i] < s[i - 1]) return false;
+  return s[8] >= s[7] - 1;
+}
+
 // Reopens `file` and skips `lines` lines.
 void Reposition(dos::TextFile& file, int lines) {
   file.reset();
@@ -47,6 +67,12 @@ std::string_view AssemblyFailureText(Assembly result) {
       return "Нет текстового файла"_cp;
     case Assembly::kNoTarget:
       return "Нет каталога для рассылки"_cp;
+    case Assembly::kBadCatalogue:
+      return "Неверный каталожный файл"_cp;
+    case Assembly::kBadNames:
+      return "Неверный файл названий"_cp;
+    case Assembly::kBadText:
+      return "Неверный текстовый файл"_cp;
     case Assembly::kWritten:
       break;
   }
@@ -56,11 +82,13 @@ std::string_view AssemblyFailureText(Assembly result) {
 Assembly AssembleMaterial(const Selection& selection, std::string_view target) {
   const std::string stem = "a" + std::string(selection.topic);
   dos::TextFile catalogue(stem + ".kat");
-  if (catalogue.try_reset() != 0) return Assembly::kNoCatalogue;
   dos::TextFile names(stem + ".naz");
-  if (names.try_reset() != 0) return Assembly::kNoNames;
   dos::TextFile text(stem + ".txt");
-  if (text.try_reset() != 0) return Assembly::kNoText;
+  for (const Assembly opened :
+       {OpenBankFile(catalogue, kBankListMost, Assembly::kNoCatalogue, Assembly::kBadCatalogue),
+        OpenBankFile(names, kBankListMost, Assembly::kNoNames, Assembly::kBadNames),
+        OpenBankFile(text, kBankTextMost, Assembly::kNoText, Assembly::kBadText)})
+    if (opened != Assembly::kWritten) return opened;
   ReplacingTextFile material;
   if (material.create(target) != 0) return Assembly::kNoTarget;
   dos::TextFile& out = material.file();
@@ -85,6 +113,7 @@ Assembly AssembleMaterial(const Selection& selection, std::string_view target) {
     std::array<int16, 9> s{};  // s1..s8 of the catalogue line
     for (int i = 1; i <= 8; ++i) catalogue.read(s[i]);
     catalogue.skip_line();
+    if (problem == 1 && !GivesAProblem(s)) return Assembly::kBadCatalogue;
     if (selection.problems[problem] != 1) continue;
 
     if (problem > 1) Reposition(names, problem - 1);

@@ -6,6 +6,11 @@
 // the sections of every problem one after another. The material file holds,
 // for every marked problem in order, three title lines and the marked
 // sections, each under its heading unless headings are turned off.
+//
+// Each bank file is read at most as far as its format holds
+// (toolkit/file_bounds.h); a larger one, or a catalogue whose first line
+// gives no problem (not a bank at all: an empty file, a file of zero
+// bytes), is a bad bank file, and no material is written from it.
 
 #include <string_view>
 
@@ -22,10 +27,19 @@ struct Selection {
   int punkt_on;
 };
 
-enum class Assembly { kWritten, kNoCatalogue, kNoNames, kNoText, kNoTarget };
+enum class Assembly {
+  kWritten,
+  kNoCatalogue,
+  kNoNames,
+  kNoText,
+  kNoTarget,
+  kBadCatalogue,
+  kBadNames,
+  kBadText
+};
 
 // Writes the material file at the DOS path `target`. A bank file that
-// cannot be opened, or a target that cannot be written, leaves any earlier
+// cannot be opened or is bad, or a target that cannot be written, leaves any earlier
 // file at `target` as it was and is reported in the result.
 Assembly AssembleMaterial(const Selection& selection, std::string_view target);
 

@@ -233,6 +233,8 @@ std::vector<std::string> basic_program_lines(std::string output) {
     while (line.starts_with("? ")) line.erase(0, 2);
     if (line.starts_with("?")) line.erase(0, 1);
   }
+  // A program that ran out of input ends on its INPUT's prompts alone.
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
 }
 

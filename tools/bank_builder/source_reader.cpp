@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "core/cp866.h"
+#include "dos/bounded_file.h"
+#include "refusal_reason.h"
 #include "text_lines.h"
 
 namespace bank {
@@ -67,12 +67,9 @@ std::string heading_list() {
   return out;
 }
 
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+// The most a problem's source holds: the bank's text has at most 32767
+// lines, of 80 letters of two bytes at most in UTF-8.
+constexpr std::size_t kProblemSourceMost = 32767 * 162;
 
 // The problem number a file name begins with, or 0.
 int file_number(const std::string& name) {
@@ -231,7 +228,14 @@ Topic read_topic_source(const std::filesystem::path& dir, Findings& findings) {
       ++expected;
     }
     previous = name;
-    topic.problems.push_back(parse_problem(label, read_file(dir / name), findings));
+    const dos::BoundedRead read = dos::ReadAtMost(dir / name, kProblemSourceMost);
+    if (read.error != 0) {
+      findings.error({label, 0}, read.error == dos::kRefusedFile
+                                     ? catalogue::RefusalReason(read, kProblemSourceMost)
+                                     : tr("cannot read the file"));
+      continue;
+    }
+    topic.problems.push_back(parse_problem(label, read.bytes, findings));
   }
   return topic;
 }

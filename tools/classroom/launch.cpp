@@ -25,6 +25,7 @@
 #include "failure.h"
 #include "kit_folders.h"
 #include "machine_settings.h"
+#include "share_mount.h"
 #include "window_message.h"
 
 namespace classroom {
@@ -39,20 +40,12 @@ namespace {
   throw Failure(Say("cannot start %s: %s", program, std::strerror(errno)));
 }
 
-// The folder set for `key` in classroom.conf: the user's setting, else the
-// machine's.
-std::optional<fs::path> ClassroomFolder(const std::string& key) {
-  for (const SettingsPlace place : {SettingsPlace::kUser, SettingsPlace::kMachine}) {
-    const fs::path file = place == SettingsPlace::kUser ? dos::UserSettingsFile(kClassroomFile)
-                                                        : dos::SystemSettingsFile(kClassroomFile);
-    const dos::SettingsFile read = dos::ReadSettingsFile(file);
-    if (!read.fault.empty()) throw Failure(read.fault);
-    std::optional<fs::path> folder;
-    for (const auto& setting : read.settings)
-      if (setting.name == key) folder = setting.value;
-    if (folder) return folder;
-  }
-  return std::nullopt;
+// The folder that smbnetfs mounts the network on, when the set-up mounts
+// the teacher's share itself (share_mount.h).
+std::optional<std::string> NetworkMount() {
+  const auto given = ClassroomSetting("share");
+  if (!given || !ParseNetworkShare(*given)) return std::nullopt;
+  return ClassroomSetting("mount");
 }
 
 // The kit's sample programs, as the build names them.
@@ -68,14 +61,6 @@ std::vector<std::string> SampleNames() {
   return names;
 }
 
-fs::path UserDataFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/')
-    return fs::path(data) / "classroom-kit";
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
-    return fs::path(home) / ".local/share/classroom-kit";
-  throw Failure(tr("there is no home folder (HOME) for the samples' working copies"));
-}
-
 }  // namespace
 
 int RunStart(const Args& given) {
@@ -86,7 +71,7 @@ int RunStart(const Args& given) {
     if (args.size() != 1 || (args[0] != "tiva" && args[0] != "tiva_m" && args[0] != "tiva_usr"))
       throw BadArguments(tr("start expects one program: tiva, tiva_m or tiva_usr"));
     const std::string key = args[0] == "tiva_usr" ? "student" : "teacher";
-    const auto folder = ClassroomFolder(key);
+    const auto folder = ClassroomSetting(key);
     if (!folder)
       throw Failure(key == "teacher"
                         ? Say("no teacher's folder is set up on this computer for %s; set it up "
@@ -95,11 +80,29 @@ int RunStart(const Args& given) {
                         : Say("no student's folder is set up on this computer for %s; set it up "
                               "with tiva-classroom student DIR --computer K --share MOUNTED_DIR",
                               args[0]));
+    // Mounted only: the viewer itself says when the share does not answer.
+    if (key == "student")
+      if (const auto mount = NetworkMount()) MountNetwork(*mount);
     StartIn(*folder, FindKitFolders().programs / args[0]);
   } catch (const Failure& failure) {
     if (window) ShowInWindow(std::string("tiva-classroom: ") + failure.what());
     throw;
   }
+}
+
+int RunMount(const Args& args) {
+  if (args.size() > 1 || (args.size() == 1 && args[0] != "--foreground"))
+    throw BadArguments(tr("mount takes no more than --foreground"));
+  const auto mount = NetworkMount();
+  if (!mount)
+    throw Failure(
+        tr("no teacher's share is set up on this computer; set it up with tiva-classroom student "
+           "DIR --computer K --share //TEACHER/SHARE"));
+  if (args.empty())
+    MountNetwork(*mount);
+  else
+    RunNetworkMount(*mount);
+  return 0;
 }
 
 int RunSample(const Args& args) {

@@ -76,10 +76,24 @@ std::optional<SettingsFiles> CheckedSettingsFiles(SettingsPlace place) {
   return files;
 }
 
+std::optional<std::string> ClassroomSetting(std::string_view key) {
+  for (const fs::path& file :
+       {dos::UserSettingsFile(kClassroomFile), dos::SystemSettingsFile(kClassroomFile)}) {
+    const dos::SettingsFile read = dos::ReadSettingsFile(file);
+    if (!read.fault.empty()) throw Failure(read.fault);
+    std::optional<std::string> value;
+    for (const auto& setting : read.settings)
+      if (setting.name == key) value = setting.value;
+    if (value) return value;
+  }
+  return std::nullopt;
+}
+
 std::string SetInSettingsFile(const fs::path& file, std::string_view name, std::string_view value) {
   std::error_code ec;
   std::vector<std::string> lines;
-  if (fs::exists(file, ec)) lines = bank::split_source_lines(ReadWholeFile(file));
+  if (fs::exists(file, ec))
+    lines = bank::split_source_lines(ReadWholeFile(file, kSettingsFileMost));
   const auto old = SettingValue(lines, name);
   const std::string setting = std::string(name) + "=" + std::string(value);
   const std::string said = Say("%s in %s", setting, file);
@@ -89,7 +103,7 @@ std::string SetInSettingsFile(const fs::path& file, std::string_view name, std::
   fs::create_directories(file.parent_path(), ec);
   if (ec) throw Failure(Say("%s cannot be made: %s", file.parent_path(), ec.message()));
   WriteWholeFile(file, JoinLines(lines, "\n"));
-  return old ? Say("%s (was %s)", said, Trimmed(*old)) : said;
+  return old ? Say("%s (was %s)", said, dos::Quoted(Trimmed(*old))) : said;
 }
 
 }  // namespace classroom

@@ -17,10 +17,12 @@ const char* Usage() {
       "\n"
       "  tiva-classroom teacher DIR --computers N [--subject TEXT] [--author TEXT]\n"
       "                 [--time SECONDS] [--drive LETTER] [--example-group]\n"
-      "                 [--share-name NAME] [--network CLIENTS] [--system | --no-settings]\n"
-      "  tiva-classroom student DIR --computer K --share MOUNTED_DIR [--drive LETTER]\n"
+      "                 [--share-name NAME] [--network CLIENTS] [--teacher USER]\n"
       "                 [--system | --no-settings]\n"
+      "  tiva-classroom student DIR --computer K --share MOUNTED_DIR | //TEACHER/SHARE\n"
+      "                 [--drive LETTER] [--system | --no-settings]\n"
       "  tiva-classroom start [--window] tiva | tiva_m | tiva_usr\n"
+      "  tiva-classroom mount [--foreground]\n"
       "  tiva-classroom sample [NAME]\n"
       "\n"
       "See tiva-classroom(1) for what each does.\n");
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
     if (command == "student") return RunStudent(args);
     if (command == "start") return RunStart(args);
     if (command == "sample") return RunSample(args);
+    if (command == "mount") return RunMount(args);
     std::fprintf(stderr, "tiva-classroom: %s\n\n%s",
                  (command.empty() ? std::string(tr("a command is missing"))
                                   : Say("unknown command \"%s\"", command))

@@ -5,9 +5,6 @@
 // sets in tiva.cfg only the settings given, refreshes the kit's files that
 // nobody has changed, and keeps the computers' folders with what was sent.
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -15,9 +12,11 @@
 
 #include "arguments.h"
 #include "commands.h"
+#include "console_account.h"
 #include "core/cp866.h"
 #include "core/strings.h"
 #include "dos/drive_settings.h"
+#include "dos/settings_file.h"
 #include "dos_text.h"
 #include "failure.h"
 #include "kit_folders.h"
@@ -36,7 +35,7 @@ namespace {
 constexpr OptionSpec kOptions[] = {
     {"computers", true}, {"subject", true},        {"author", true},     {"time", true},
     {"drive", true},     {"example-group", false}, {"share-name", true}, {"network", true},
-    {"system", false},   {"no-settings", false},
+    {"system", false},   {"no-settings", false},   {"teacher", true},
 };
 
 constexpr char kDefaultDrive = 'F';
@@ -133,12 +132,6 @@ std::string ShareName(const Arguments& arguments) {
 }
 
 // The hosts a share is for, as Samba and NFS both write them.
-// The account that lays the classroom out, and so runs the console.
-std::string AccountName() {
-  const passwd* account = ::getpwuid(::geteuid());
-  return account != nullptr ? account->pw_name : std::to_string(::geteuid());
-}
-
 std::optional<std::string> Clients(const Arguments& arguments) {
   const auto clients = arguments.value("network");
   if (clients && (clients->empty() ||
@@ -168,6 +161,35 @@ std::vector<std::pair<std::string, std::string>> GivenSettings(const Arguments& 
   return given;
 }
 
+// Gives the console's account the classroom folder, what the set-up laid
+// out in it, the folders of the computers' folders and each computer's
+// folder with the files in it (the material sent before, which the
+// console replaces); then the folders the console could not write in
+// still, by their names in the classroom.
+std::vector<std::string> GiveToTheConsole(const ConsoleAccount& account, const fs::path& room,
+                                          const fs::path& in_room,
+                                          const std::vector<KitFile>& kit_files,
+                                          const std::string& prefix, int computers) {
+  std::error_code ec;
+  account.Give(room);
+  for (const char* name : {"tiva.cfg", ".tiva-classroom"})
+    if (fs::exists(room / name, ec)) account.Give(room / name);
+  for (const KitFile& file : kit_files)
+    if (fs::exists(room / file.name, ec)) account.Give(room / file.name);
+  fs::path folders = room;
+  for (const auto& part : in_room) account.Give(folders /= part);
+  std::vector<std::string> unwritable;
+  if (!account.CanWriteIn(room)) unwritable.push_back(room.string());
+  for (int n = 0; n < computers; ++n) {
+    const fs::path folder = folders / (prefix + ComputerNumber(n));
+    account.Give(folder);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec) && !it->is_symlink(ec)) account.Give(it->path());
+    if (!account.CanWriteIn(folder)) unwritable.push_back((in_room / folder.filename()).string());
+  }
+  return unwritable;
+}
+
 }  // namespace
 
 int RunTeacher(const Args& args) {
@@ -176,6 +198,7 @@ int RunTeacher(const Args& args) {
   const int computers = *arguments.number("computers", 1, 99);
   const std::optional<char> drive = DriveOption(arguments);
   const SettingsPlace place = SettingsPlaceOf(arguments);
+  const ConsoleAccount account(arguments, place == SettingsPlace::kMachine);
   const std::string share_name = ShareName(arguments);
   const auto clients = Clients(arguments);
   const fs::path room = SetUpFolder(arguments.folder(), "tiva.cfg", true);
@@ -187,15 +210,17 @@ int RunTeacher(const Args& args) {
   std::error_code ec;
   const fs::path config = room / "tiva.cfg";
   const bool config_exists = fs::exists(config, ec);
-  std::vector<std::string> lines = bank::split_dos_lines(
-      config_exists ? ReadWholeFile(config)
-                    : DosText(ReadWholeFile(kit.data / "classroom/tiva.cfg"), "tiva.cfg"));
+  const EditedFile read =
+      config_exists
+          ? ReadEditedFile(config)
+          : EditedFile{DosText(ReadWholeFile(kit.data / "classroom/tiva.cfg"), "tiva.cfg")};
+  std::vector<std::string> lines = bank::split_dos_lines(read.cp866);
   std::vector<std::string> changed;
   auto set = [&](const std::string& key, const std::string& value) {
     const auto old = SetSetting(lines, key, value);
     if (config_exists && old != value)
       changed.push_back(
-          old ? Say("%s (was %s)", rtl::to_utf8(key + "=" + value), rtl::to_utf8(*old))
+          old ? Say("%s (was %s)", rtl::to_utf8(key + "=" + value), dos::Quoted(rtl::to_utf8(*old)))
               : rtl::to_utf8(key + "=" + value));
   };
   for (const auto& [key, value] : given) set(key, value);
@@ -206,7 +231,13 @@ int RunTeacher(const Args& args) {
     throw BadArguments(
         Say("%s: PATH=%s is not a drive and computer 00's folder, as "
             "F:\\CLASS\\PC00; correct it, or give --drive to set it anew",
-            config, rtl::to_utf8(*SettingValue(lines, "PATH"))));
+            config, dos::Quoted(rtl::to_utf8(*SettingValue(lines, "PATH")))));
+  const fs::path folders = room / path->folder;
+  if (const std::string fault = SambaPathFault(folders); !fault.empty())
+    throw BadArguments(
+        Say("the computers' folders %s cannot be shared with Samba: the path holds "
+            "%s; choose a folder without it",
+            folders, fault));
 
   LaidOutFiles record(room);
   const auto settings = CheckedSettingsFiles(place);
@@ -218,10 +249,10 @@ int RunTeacher(const Args& args) {
   fs::create_directories(room, ec);
   if (ec) throw Failure(Say("%s cannot be made: %s", room, ec.message()));
   if (!config_exists) {
-    WriteWholeFile(config, JoinLines(lines, "\r\n"));
+    WriteEditedFile(config, {JoinLines(lines, "\r\n"), read.encoding});
     report.Add(tr("laid out"), "tiva.cfg");
   } else if (!changed.empty()) {
-    WriteWholeFile(config, JoinLines(lines, "\r\n"));
+    WriteEditedFile(config, {JoinLines(lines, "\r\n"), read.encoding});
     for (const auto& setting : changed) report.Add(tr("set in tiva.cfg"), setting);
   } else {
     report.Add(tr("kept as it is"), "tiva.cfg");
@@ -240,7 +271,6 @@ int RunTeacher(const Args& args) {
   }
   record.Save();
 
-  const fs::path folders = room / path->folder;
   const std::string where = path->folder.empty() ? "" : path->folder.string() + "/";
   for (int n = 0; n < computers; ++n) {
     const std::string name = path->prefix + ComputerNumber(n);
@@ -255,6 +285,8 @@ int RunTeacher(const Args& args) {
   report.AddRuns(done);
   for (const std::string& name : FoldersBeyond(folders, path->prefix, computers))
     report.Add(Say("kept, beyond the %s", counted), where + name);
+  const std::vector<std::string> unwritable =
+      GiveToTheConsole(account, room, path->folder, kit_files, path->prefix, computers);
 
   if (!settings) {
     report.Add(tr("no settings written; the programs need"),
@@ -265,6 +297,16 @@ int RunTeacher(const Args& args) {
     report.Add(tr("set"), SetInSettingsFile(settings->classroom, "teacher", room.string()));
   }
   report.Print();
+  if (!unwritable.empty()) {
+    std::string names;
+    for (const auto& name : unwritable) names += (names.empty() ? "" : ", ") + name;
+    std::fprintf(stderr, "%s\n",
+                 Say("Warning: the console, run as %1$s, could not write in %2$s, and nothing it "
+                     "sends would arrive there. Run the set-up as root with --teacher %1$s, or "
+                     "give those folders to %1$s (chown).",
+                     account.name(), names)
+                     .c_str());
+  }
 
   if (settings)
     std::printf("%s\n",
@@ -273,7 +315,7 @@ int RunTeacher(const Args& args) {
   std::fputs(Say("\nShare %s with the student computers, read-only.\n"
                  "With Samba, add to /etc/samba/smb.conf and reload smbd:\n\n%s\n"
                  "With NFS, add to /etc/exports and run exportfs -ra:\n\n%s",
-                 folders, SambaStanza(share_name, folders, AccountName(), clients),
+                 folders, SambaStanza(share_name, folders, account.name(), clients),
                  NfsExport(folders, clients))
                  .c_str(),
              stdout);

@@ -24,6 +24,8 @@ namespace {
 constexpr Uint64 kPollIntervalMs = 1;
 // The text cursor blinks with this half-period.
 constexpr Uint64 kBlinkMs = 250;
+// A wait in graphics wakes this often to look for a stop signal.
+constexpr Uint64 kSignalLookMs = 500;
 
 // The first window shows the picture at the largest whole multiple of its
 // lines that fits into most of the display's height, but never narrower
@@ -245,7 +247,10 @@ void Window::handle(const SDL_Event& event) {
                       : event.button.button == SDL_BUTTON_MIDDLE ? 4
                                                                  : 0;
       pointer_moved(event.button.x, event.button.y);
-      if (bit != 0) gfx::Mouse().button_changed(bit, event.type == SDL_MOUSEBUTTONDOWN);
+      if (bit != 0) {
+        gfx::Mouse().button_changed(bit, event.type == SDL_MOUSEBUTTONDOWN);
+        ++button_changes_;
+      }
       break;
     }
     default:
@@ -282,17 +287,29 @@ void Window::warp_pointer(int x, int y) {
 }
 
 bool Window::pump(int timeout_ms) {
+  const std::uint64_t buttons_before = button_changes_;
   if (timeout_ms != 0 || SDL_GetTicks64() - last_poll_ms_ >= kPollIntervalMs) take_events(0);
-  if (timeout_ms == 0 || crt::QueuedKeys() > 0) {
+  const auto input_came = [&] {
+    return crt::QueuedKeys() > 0 || button_changes_ != buttons_before;
+  };
+  if (timeout_ms == 0 || input_came()) {
     present_if_due(false);
     return true;
   }
+  if (dos::ClockIsVirtual() && timeout_ms > 0) {
+    // The virtual clock moves at once, as in a delay.
+    dos::AdvanceVirtualClock(timeout_ms);
+    present_if_due(true);
+    return true;
+  }
   const Uint64 start = SDL_GetTicks64();
-  while (crt::QueuedKeys() == 0) {
+  while (!input_came()) {
     present_if_due(true);
     const Uint64 waited = SDL_GetTicks64() - start;
     if (timeout_ms > 0 && waited >= static_cast<Uint64>(timeout_ms)) break;
-    Uint64 slice = kBlinkMs;
+    // Asleep until the next event, but awake for the text cursor's blink
+    // and, now and then, for a stop signal, which does not end SDL's wait.
+    Uint64 slice = screen_.text_mode ? kBlinkMs : kSignalLookMs;
     if (timeout_ms > 0) slice = std::min<Uint64>(slice, timeout_ms - waited);
     take_events(static_cast<int>(std::max<Uint64>(slice, 1)));
   }

@@ -79,6 +79,7 @@ class Window final : public gfx::Display, public crt::ConsoleDevice {
   Uint64 frame_ms_ = 16;
   Uint64 last_present_ms_ = 0;
   Uint64 last_poll_ms_ = 0;
+  std::uint64_t button_changes_ = 0;  // mouse button events taken, to end a wait
 };
 
 }  // namespace backend

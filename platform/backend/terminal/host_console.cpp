@@ -17,6 +17,7 @@
 #include "core/runtime_error.h"
 #include "core/stop_signals.h"
 #include "dos/clock.h"
+#include "text/keyboard.h"
 
 namespace crt {
 namespace {
@@ -40,6 +41,12 @@ class HostConsoleDevice : public ConsoleDevice {
   }
 
   bool pump(int timeout_ms) override {
+    if (dos::ClockIsVirtual() && timeout_ms > 0) {
+      // The virtual clock moves at once by the time waited, as in a delay.
+      if (!pump(0)) return false;
+      if (QueuedKeys() == 0) dos::AdvanceVirtualClock(timeout_ms);
+      return true;
+    }
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeout_ms);
     for (;;) {
       output_->present();
