@@ -124,10 +124,17 @@ int ReplacingFile::create(const std::filesystem::path& target,
   }
   if (error == 0 && fd < 0) error = EEXIST;
   if (error == 0) {
-    // A share that keeps no permissions refuses this; the file is written all the same.
-    if (keep) (void)::fchmod(fd, keep_mode);
+    // Only when the new file's differ: on a share each change is a round trip.
+    // A share that keeps no permissions refuses it; the file is written all the same.
+    struct stat made {};
+    if (keep && (::fstat(fd, &made) != 0 || (made.st_mode & 0777) != keep_mode))
+      (void)::fchmod(fd, keep_mode);
     stream_ = ::fdopen(fd, "wb");
-    if (stream_ != nullptr) std::setvbuf(stream_, nullptr, _IOFBF, kBufferBytes);
+    // Given no buffer, the C library would take the block size the file system reports.
+    if (stream_ != nullptr) {
+      if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferBytes);
+      std::setvbuf(stream_, buffer_.get(), _IOFBF, kBufferBytes);
+    }
     if (stream_ == nullptr) {
       error = errno;
       ::close(fd);
@@ -146,9 +153,16 @@ int ReplacingFile::create(const std::filesystem::path& target,
 
 int ReplacingFile::write(std::string_view bytes) {
   if (stream_ == nullptr) return EBADF;
-  errno = 0;
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size()) return 0;
-  return errno != 0 ? errno : EIO;
+  // After what the stream holds, straight to the file: the whole in one write.
+  if (std::fflush(stream_) != 0) return errno;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(::fileno(stream_), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    if (written == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
 }
 
 int ReplacingFile::commit() {

@@ -24,6 +24,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,8 @@ class ReplacingFile {
   int create(const std::filesystem::path& target, const std::filesystem::path& trusted = {});
   // Where the bytes go until commit().
   std::FILE* stream() const { return stream_; }
-  // Writes `bytes` to the stream. Returns 0 or the host's error number.
+  // Writes `bytes` after what the stream holds. Returns 0 or the host's
+  // error number.
   int write(std::string_view bytes);
   // Puts the whole file in the target's place. Returns 0 or the host's
   // error number; on failure the temporary file is gone and the target is
@@ -58,6 +60,7 @@ class ReplacingFile {
   std::string name_;       // the target's name in it
   std::string temporary_;  // the temporary file's name in it
   std::FILE* stream_ = nullptr;
+  std::unique_ptr<char[]> buffer_;  // the stream's
   int exit_hook_ = -1;
 };
 
