@@ -18,11 +18,8 @@ constexpr char kCtrlZ = 0x1A;
 // A text file on disk, read and written in blocks.
 class DiskTextDevice : public TextDevice {
  public:
-  DiskTextDevice(std::FILE* file, std::string name, bool owns_file)
-      : file_(file), name_(std::move(name)), owns_file_(owns_file) {}
-  ~DiskTextDevice() override {
-    if (owns_file_) std::fclose(file_);
-  }
+  DiskTextDevice(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {}
+  ~DiskTextDevice() override { std::fclose(file_); }
 
   bool fill(std::string& out) override {
     char block[65536];
@@ -42,7 +39,6 @@ class DiskTextDevice : public TextDevice {
  private:
   std::FILE* file_;
   std::string name_;
-  bool owns_file_;
 };
 
 // DOS editors leave a Ctrl-Z after the text; appending goes before it.
@@ -56,10 +52,6 @@ void DropTrailingCtrlZ(std::FILE* file) {
 }
 
 }  // namespace
-
-std::unique_ptr<TextDevice> DiskDeviceOn(std::FILE* file, std::string_view name) {
-  return std::make_unique<DiskTextDevice>(file, std::string(name), false);
-}
 
 Field fmt(long long value, int width) {
   return {rtl::Str(value, width)};
@@ -93,7 +85,7 @@ int TextFile::open_host_file(int how) {
   const OpenedFile opened = OpenHostFile(name_, mode);
   if (opened.error != 0) return opened.error;
   if (how == 2) DropTrailingCtrlZ(opened.file);
-  device_ = std::make_unique<DiskTextDevice>(opened.file, name_, true);
+  device_ = std::make_unique<DiskTextDevice>(opened.file, name_);
   return 0;
 }
 

@@ -12,7 +12,6 @@
 // screen supplies.
 
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
@@ -39,10 +38,6 @@ class TextDevice {
   // True for disk files, where Ctrl-Z ends the text.
   virtual bool is_disk() const { return false; }
 };
-
-// The disk file open on `file`, which its owner keeps and closes (a file
-// written under a temporary name, replacing_file.h); reports name `name`.
-std::unique_ptr<TextDevice> DiskDeviceOn(std::FILE* file, std::string_view name);
 
 // A value written in a field: Write(x:width) and Write(x:width:decimals).
 struct Field {

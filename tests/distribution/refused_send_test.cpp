@@ -16,6 +16,7 @@
 #include "distribution/classroom_fixture.h"
 #include "integration/namespaces.h"
 #include "toolkit/chooser/transitions.h"
+#include "toolkit/distribution/group_files.h"
 #include "toolkit/material/material_assembly.h"
 #include "toolkit/state.h"
 
@@ -101,6 +102,30 @@ TEST_P(RefusedSend, AFullOrReadOnlyDiskStopsTheSendAndKeepsTheEarlierFile) {
       return wrong;
     });
   }
+}
+
+// The group file that the student table writes back before the send, on
+// a disk with no room for it: reported, the earlier file whole.
+TEST_P(RefusedSend, AGroupFileOnAFullDiskIsReportedAndTheEarlierOneKept) {
+  if (const std::string refused = kit_test::RefusedInAChild(kit_test::EnterOwnMounts);
+      !refused.empty())
+    GTEST_SKIP() << "no private mounts here: " << refused;
+  const std::string earlier = "Ivanov              1 05\r\n";
+  fs::create_directory(dir() / "group");
+  InAChild([&]() -> std::string {
+    if (const std::string failed = kit_test::EnterOwnMounts(); !failed.empty()) return failed;
+    // One page, which the earlier file takes.
+    if (::mount("tmpfs", (dir() / "group").c_str(), "tmpfs", 0, "size=4k") != 0)
+      return kit_test::Failed("mounting a tmpfs");
+    put("group/a1.dif", earlier);
+    const tiva::Scool_Ch students[] = {{"Petrov              ", 2, " 03"}};
+    std::string wrong;
+    if (tiva::WriteGroupFile("GROUP\\a1.dif", students) == 0) wrong += "reported as written\n";
+    if (get("group/a1.dif") != earlier) wrong += "the earlier file changed\n";
+    for (const auto& entry : fs::directory_iterator(dir() / "group"))
+      if (entry.path().filename() != "a1.dif") wrong += "left behind: " + entry.path().string();
+    return wrong;
+  });
 }
 
 // A computer's directory, or the classroom's directory above the
