@@ -26,6 +26,7 @@
 #include "distribution/send_limit.h"
 #include "gfx/graph.h"
 #include "support/console_screen.h"
+#include "support/topic_bank.h"
 #include "toolkit/chooser/transitions.h"
 #include "toolkit/distribution/computer_part.h"
 #include "toolkit/state.h"
@@ -34,23 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using tiva::state;
-
-constexpr int kProblems = 24;
-
-// Topic 1 in the current folder: 24 problems of seven sections of
-// `lines` lines of 80 characters each.
-void WriteBank(int lines) {
-  std::ofstream catalogue("a1.kat", std::ios::binary), names("a1.naz", std::ios::binary),
-      text("a1.txt", std::ios::binary);
-  int line = 1;
-  for (int j = 1; j <= kProblems; ++j) {
-    for (int s = 1; s <= 7; ++s) catalogue << line + (s - 1) * lines << ' ';
-    catalogue << line + 7 * lines - 1 << "\r\n";
-    names << "Problem " << j << ' ' << std::string(68, '-') << "\r\n";
-    for (int i = 0; i < 7 * lines; ++i) text << std::string(80, 'a' + i % 26) << "\r\n";
-    line += 7 * lines;
-  }
-}
 
 std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -96,7 +80,8 @@ void RunCase(const fs::path& classroom, int repetitions, const std::string& size
   const fs::path bank = bank_dir / size;
   fs::create_directories(bank);
   fs::current_path(bank);
-  WriteBank(lines);
+  // Names of 80 letters, as the title line holds them.
+  bench_support::WriteTopicBank(lines, 80, " " + std::string(68, '-'));
   std::vector<std::string> dir_names;
   for (int n = 0; n < computers; ++n) {
     dir_names.push_back((classroom / ("PC" + tiva::ComputerPart(n))).string());

@@ -12,6 +12,7 @@
 // screen supplies.
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
