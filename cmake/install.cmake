@@ -19,30 +19,23 @@ set(KIT_PACKAGE classroom-kit)
 set(KIT_LIBEXEC_DIR ${CMAKE_INSTALL_LIBEXECDIR}/${KIT_PACKAGE})
 set(KIT_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/${KIT_PACKAGE})
 set(KIT_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
-
-# Every folder of samples/ is a sample program of its own name.
-file(GLOB sample_folders LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/*)
-set(kit_samples)
-foreach(folder ${sample_folders})
-  if(EXISTS ${folder}/CMakeLists.txt)
-    get_filename_component(name ${folder} NAME)
-    list(APPEND kit_samples ${name})
-  endif()
-endforeach()
+# A stripped installation (the package's) is stripped as Debian strips.
+set(CMAKE_STRIP ${CMAKE_SOURCE_DIR}/cmake/strip_as_debian.sh CACHE FILEPATH
+  "strips as Debian strips" FORCE)
 
 # The kit's data, laid out in the build as it is installed.
 set(KIT_SHARE_DIR ${CMAKE_BINARY_DIR}/${CMAKE_INSTALL_DATADIR}/${KIT_PACKAGE})
 add_custom_target(kit_data ALL
   COMMAND ${CMAKE_COMMAND} -DSHARE=${KIT_SHARE_DIR} -DBANK=${KIT_BANK_DIR}
           -DSOURCE=${CMAKE_SOURCE_DIR} -DMADE=${CMAKE_BINARY_DIR}/samples-data
-          "-DSAMPLES=${kit_samples}" -P ${CMAKE_SOURCE_DIR}/cmake/stage_data.cmake
+          "-DSAMPLES=${KIT_SAMPLES}" -P ${CMAKE_SOURCE_DIR}/cmake/stage_data.cmake
   DEPENDS demo_bank quiz_demo_test
   COMMENT "Laying out the kit's data in ${KIT_SHARE_DIR}" VERBATIM)
 add_dependencies(kit_data demo_bank quiz_demo_test)
 
 install(TARGETS tiva tiva_m tiva_usr tiva_command tiva-classroom
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS ${kit_samples} bank_builder quiz_writer RUNTIME DESTINATION ${KIT_LIBEXEC_DIR})
+install(TARGETS ${KIT_SAMPLES} bank_builder quiz_writer RUNTIME DESTINATION ${KIT_LIBEXEC_DIR})
 install(DIRECTORY ${KIT_SHARE_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${KIT_PACKAGE})
 
 # The tools on PATH under names that say whose they are.
@@ -109,6 +102,10 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# A student computer mounts the teacher's share with smbnetfs
+# (tiva-classroom student --share //TEACHER/SHARE); a teacher's computer
+# shares it with Samba or NFS, and prints through CUPS.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "smbnetfs, samba, cups-client")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

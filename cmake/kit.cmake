@@ -30,6 +30,16 @@ function(kit_layer target layer folder)
   target_include_directories(${target} PUBLIC ${root})
 endfunction()
 
+# Every folder of samples/ is a sample program of its own name.
+file(GLOB sample_folders LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/samples/*)
+set(KIT_SAMPLES)
+foreach(folder ${sample_folders})
+  if(EXISTS ${folder}/CMakeLists.txt)
+    get_filename_component(name ${folder} NAME)
+    list(APPEND KIT_SAMPLES ${name})
+  endif()
+endforeach()
+
 # Every deliverable and tool lands in build/bin under its own name.
 set(KIT_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${KIT_BIN_DIR})

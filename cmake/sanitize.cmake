@@ -17,6 +17,8 @@ endif()
 add_compile_options(-fsanitize=address,undefined,fuzzer-no-link -fno-sanitize-recover=all
   -fno-omit-frame-pointer -O1 -gline-tables-only)
 add_link_options(-fsanitize=address,undefined)
+# clang-tidy reads how each file is compiled here (tests/style).
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Every test that CTest runs in this tree, and every program a test starts,
 # gets this environment: leaks in system libraries are suppressed by our own

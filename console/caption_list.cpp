@@ -1,6 +1,21 @@
 #include "console/caption_list.h"
 
+#include "core/cp866.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/file_bounds.h"
+
 namespace tiva {
+
+using namespace rtl::literals;
+
+bool OpenProblemNames(dos::TextFile& file) {
+  file.assign(state.File_Name);
+  file.bound(kBankListMost);
+  const int error = file.try_reset();
+  if (error == 0) return true;
+  Stop(error == dos::kRefusedFile ? RefusalMessage(file) : "Нет файла названий задач"_cp);
+  return false;
+}
 
 int ReadCaptions(dos::TextFile& file, Captions& into) {
   int n = 0;

@@ -7,6 +7,10 @@
 
 namespace tiva {
 
+// Opens the current topic's problem names, state.File_Name, in `file`; when
+// it cannot, shows why and returns false.
+bool OpenProblemNames(dos::TextFile& file);
+
 // Reads the open `file` into `into`: line K is caption K (its first 30
 // characters), every line up to the end of the file counts, so an empty
 // file gives one empty caption, and at most the table's 25 places are

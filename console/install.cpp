@@ -8,16 +8,20 @@
 // ("AUTHOR=TIMER" also sets TIME), a blank after "=" stays in the value,
 // and a line without "=" gives its whole text.
 
+#include <cstdio>
 #include <string>
 
 #include "console/console.h"
 #include "core/cp866.h"
 #include "core/runtime_error.h"
 #include "core/strings.h"
+#include "dos/drive_settings.h"
+#include "dos/io_error.h"
 #include "dos/text_file.h"
 #include "gfx/graph.h"
 #include "text/console_io.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/file_bounds.h"
 #include "toolkit/state.h"
 
 namespace tiva {
@@ -42,9 +46,15 @@ std::int16_t NumberOrZero(std::string_view text) {
   return code == 0 ? value : 0;
 }
 
+// The number of computers without the blanks after it, which end no number
+// ("USERKOL=12 " is 12, not 0: no computer would get the material).
+std::int16_t ComputerCount(std::string_view text) {
+  return NumberOrZero(text.substr(0, text.find_last_not_of(' ') + 1));
+}
+
 void ReadLine(std::string line) {
   line = rtl::UpCaseLatin(line);
-  if (TakeKey(line, "USERKOL")) state.User_Kol = NumberOrZero(line);
+  if (TakeKey(line, "USERKOL")) state.User_Kol = ComputerCount(line);
   if (TakeKey(line, "SUBJECT")) Prep_Subj(line);
   if (TakeKey(line, "AUTHOR")) state.Autor = line;
   if (TakeKey(line, "PATH")) {
@@ -75,9 +85,20 @@ void ReadLine(std::string line) {
 void Install() {
   state.TimeDelay = 300;
   dos::TextFile cfg("tiva.cfg");
-  if (cfg.try_reset() != 0) ConfigurationMissing();
+  cfg.bound(kEditedFileMost, dos::TextOrigin::kEdited);
+  const int error = cfg.try_reset();
+  // A file that cannot be the configuration stops the console with its name.
+  if (error == dos::kRefusedFile) dos::IoError(error, cfg.name(), cfg.refusal());
+  if (error != 0) ConfigurationMissing();
   while (!cfg.eof()) ReadLine(cfg.read_line(255));
   cfg.close();
+  // A teacher whose own drives file and the machine's name different
+  // classrooms is told, once, which one the material goes to.
+  const std::string path = state.PathInst.str();
+  if (path.size() >= 2 && path[1] == ':') {
+    const std::string overridden = dos::DriveOverridden(path[0]);
+    if (!overridden.empty()) std::fprintf(stderr, "%s\n", overridden.c_str());
+  }
 }
 
 }  // namespace tiva

@@ -3,16 +3,19 @@
 // Activate and StepBack in toolkit/chooser/transitions.cpp.
 
 #include <algorithm>
+#include <iterator>
 
 #include "console/caption_list.h"
 #include "console/console.h"
 #include "console/screens.h"
 #include "core/cp866.h"
 #include "core/runtime_error.h"
+#include "dos/text_file.h"
 #include "gfx/graph.h"
 #include "toolkit/chooser/chooser.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/edition.h"
+#include "toolkit/file_bounds.h"
 #include "toolkit/state.h"
 
 namespace tiva {
@@ -27,13 +30,18 @@ constexpr std::string_view kBuiltInTopics[] = {
     "Цикл с условием"_cp,    "Одномерные массивы"_cp,        "Двумерные массивы"_cp,
     "Инженерные задачи"_cp,  "Экономические задачи"_cp,      "Обучающие программы"_cp,
 };
+constexpr int kBuiltInCount = static_cast<int>(std::size(kBuiltInTopics));
+// tiva names a topic's bank files with its number in one digit (a1.kat ..
+// a9.kat): a tenth topic would need a wider t0 and file names.
+static_assert(kBuiltInCount <= 9, "built-in topic numbers are one digit in the bank's file names");
 
 // Reads the topic list into NameOfTema; without the file the console
 // cannot go on and ends.
 int ReadTopicList() {
   dos::TextFile list("tema.lst");
-  if (list.try_reset() != 0) {
-    Stop("Нет файла tema.lst"_cp);
+  list.bound(kEditedFileMost, dos::TextOrigin::kEdited);
+  if (const int error = list.try_reset()) {
+    Stop(error == dos::kRefusedFile ? RefusalMessage(list) : "Нет файла tema.lst"_cp);
     graph::CloseGraph();
     rtl::Halt(1);
   }
@@ -44,9 +52,9 @@ int ReadTopicList() {
 
 void m0_tiv() {
   if (!edition().topics_from_file) {
-    for (int k = 1; k <= 9; ++k) state.NameOfTema[k] = kBuiltInTopics[k - 1];
+    for (int k = 1; k <= kBuiltInCount; ++k) state.NameOfTema[k] = kBuiltInTopics[k - 1];
     ClearWorkArea();
-    Menu(kTitle, kHint, 200, 440, 30, 50, 30, 9, 320, 39);
+    Menu(kTitle, kHint, 200, 440, 30, 50, 30, kBuiltInCount, 320, 39);
   } else {
     const int n = ReadTopicList();
     const ListLayout l = LayOutList(n);

@@ -12,6 +12,7 @@
 
 #include <string_view>
 
+#include "console/caption_list.h"
 #include "console/console.h"
 #include "console/entry_field.h"
 #include "console/screens.h"
@@ -59,11 +60,11 @@ int FirstCellY() {
 }
 
 // The problem names again, and every entry and mark cleared: the
-// assignment typed here replaces the marks of the problem menu.
+// assignment typed here replaces the marks of the problem menu; false, the
+// reason shown, when the names cannot be read.
 bool ReadProblemNames() {
   dos::TextFile& f0 = files.f0;
-  f0.assign(state.File_Name);
-  if (f0.try_reset() != 0) return false;
+  if (!OpenProblemNames(f0)) return false;
   for (int k = 1; k <= kProblems; ++k) {
     state.NameOfArrow[k] = f0.read_line(30);
     state.z0[k] = 0;
@@ -225,7 +226,6 @@ void EndScreen() {
 void m15_tiv() {
   ClearWorkArea();
   if (!ReadProblemNames()) {
-    Stop("Нет файла названий задач"_cp);
     state.NumProc = kTopicsScreen;
     return;
   }

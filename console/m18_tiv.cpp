@@ -53,6 +53,7 @@ bool ReadLevels() {
   if (difficulty.status == FileRead::kMissing) GiveUp(kNoDifficultyFile);
   if (difficulty.status == FileRead::kBad)
     GiveUp(BadLevelMessage(state.Ima_File, difficulty.bad_line));
+  if (difficulty.status == FileRead::kRefused) GiveUp(difficulty.refused);
   if (difficulty.status != FileRead::kRead) return false;
   state.TT = 1;
   for (const int16 level : difficulty.levels) state.Level_Sloj[state.TT++] = level;
@@ -66,6 +67,7 @@ bool ReadStudents(GroupFile& group) {
   group = ReadGroupFile(state.Ima_File);
   if (group.status == FileRead::kMissing) GiveUp(kNoGroupFile);
   if (group.status == FileRead::kBad) GiveUp(BadLevelMessage(state.Ima_File, group.bad_line));
+  if (group.status == FileRead::kRefused) GiveUp(group.refused);
   if (group.status != FileRead::kRead) return false;
   if (group.bad_computer_line != 0) {
     GiveUp(BadComputerMessage(state.Ima_File, group.bad_computer_line));

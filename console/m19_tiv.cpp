@@ -5,7 +5,8 @@
 // other. Enter writes the group file back and runs the individual send,
 // Esc leaves everything as it was; the output-mode menu comes next either
 // way. The table's places and steps are screen pixels of the 350-line
-// screen; a screen of fewer lines shrinks them in proportion (TableRows).
+// screen; a screen of fewer lines shrinks them in proportion (TableRows),
+// and the wider Hercules screen moves them with its middle (CentreFixedX).
 // The panel holds 16 rows on 350 lines, fewer on 200; a longer group
 // scrolls by rows, so that the cursor's row is always in view.
 // The screen sets the next one itself, below; the menus' transitions are
@@ -118,8 +119,8 @@ void EraseTitleAndHint() {
 
 // The panel and its column header.
 void DrawPanelAndHeader() {
-  DrawPanel(55, ScaleFixedY(kPanelTop), 585, ScaleFixedY(kPanelBottom), kPanelBevel, OutBold, true,
-            kPanel);
+  DrawPanel(CentreFixedX(55), ScaleFixedY(kPanelTop), CentreFixedX(585), ScaleFixedY(kPanelBottom),
+            kPanelBevel, OutBold, true, kPanel);
   state.Num_Reg = 1;
   PutBoltText(ScaleX(320), ScaleY(53), kHeader, 14, kPanel);
   state.Num_Reg = 0;
@@ -147,7 +148,7 @@ void DrawRows(std::span<const Scool_Ch> students, int first, const TableRows& ro
   for (int i = first; i < last; ++i) {
     const Scool_Ch& student = students[i - 1];
     const int Y = rows.cells_y(i - first);
-    PutBoltText(kNameX, Y + 5, student.Fio, 14, kPanel);
+    PutBoltText(CentreFixedX(kNameX), Y + 5, student.Fio, 14, kPanel);
     graph::SetColor(graph::White);
     graph::Bar(X - 7, Y, X + 18, Y + kCellLines - 1);
     graph::OutTextXY(X, Y + 5, rtl::Copy(rtl::Str(student.Sloj), 1, 2));
@@ -198,7 +199,7 @@ class StudentTable {
   // the cursor then moves down, and from the last row to the top of the
   // other column.
   void type(const char& c) {
-    PutCursor(X, Y, 0);
+    hide_cursor();
     PutChar(X + 8 * CurrPos, Y + 4, c, 15);
     state.st += c;
     ++CurrPos;
@@ -246,7 +247,7 @@ class StudentTable {
         code != crt::key::kLeft)
       return;
     From_Formula1(PanelFace(), rows_);
-    PutCursor(X, Y, 0);
+    hide_cursor();
     const int column = Reg;
     switch (code) {
       case crt::key::kUp:
@@ -291,7 +292,7 @@ class StudentTable {
     const KeepColourAndFill keep;
     graph::SetFillStyle(graph::SolidFill, PanelFace());
     const int frame_right = CoordX15_ - 1 + kColumnStep + 22;
-    graph::Bar(kNameX, rows_.cells_y(0) + 1 - rows_.frame_gap, frame_right,
+    graph::Bar(CentreFixedX(kNameX), rows_.cells_y(0) + 1 - rows_.frame_gap, frame_right,
                rows_.frame_bottom(rows_.shown - 1));
     DrawRows(students_, first, rows_, CoordX15_);
   }
@@ -300,6 +301,10 @@ class StudentTable {
     From_Formula1(15, rows_);
     PutCursor(X, Y, 15);
   }
+
+  // The cursor drawn in black, the colour of the cell it lies in; on a
+  // table without rows it lies on the panel's face and goes in its colour.
+  void hide_cursor() const { PutCursor(X, Y, Strok > 0 ? graph::Black : PanelFace()); }
 
   static constexpr int kLevelColumn = 1, kComputerColumn = 2;
   const std::span<const Scool_Ch> students_;
@@ -315,8 +320,8 @@ class StudentTable {
 };
 
 // The edited table as the group file, then the individual send with it.
-void WriteAndSend(std::span<const Scool_Ch> students) {
-  if (WriteGroupFile(state.Ima_File, students) != 0) {
+void WriteAndSend(std::span<const Scool_Ch> students, dos::TextEncoding encoding) {
+  if (WriteGroupFile(state.Ima_File, students, encoding) != 0) {
     Stop(("Файл "_cp + state.Ima_File).append(" не записан"_cp));
     return;
   }
@@ -335,6 +340,8 @@ void m19_tiv() {
       Stop(kNoGroupFile);
     else if (group.status == FileRead::kBad)
       Stop(BadLevelMessage(state.Ima_File, group.bad_line));
+    else if (group.status == FileRead::kRefused)
+      Stop(group.refused);
     else
       Stop(state.Ima_File + ": больше 20 учащихся"_cp);
     state.NumProc = kExecutorScreen;
@@ -352,7 +359,7 @@ void m19_tiv() {
   DrawPanelAndHeader();
   DrawRows(students, 1, layout, CoordX15);
 
-  if (StudentTable(students, layout, CoordX15).run()) WriteAndSend(students);
+  if (StudentTable(students, layout, CoordX15).run()) WriteAndSend(students, group.encoding);
 
   state.NumProc = kOutputModeScreen;
   SetWorkAreaFill();

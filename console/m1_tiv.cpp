@@ -28,9 +28,7 @@ void m1_tiv() {
   state.FNumTema = Edition::Limit("a" + state.t0, running.fnumtema_chars);
   state.File_Name = Edition::Limit(state.FNumTema + ".naz", running.file_name_chars);
   dos::TextFile& f0 = files.f0;
-  f0.assign(state.File_Name);
-  if (f0.try_reset() != 0) {
-    Stop("Нет файла названий задач"_cp);
+  if (!OpenProblemNames(f0)) {
     state.NumProc = kTopicsScreen;
     return;
   }

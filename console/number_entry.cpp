@@ -29,12 +29,27 @@ constexpr unsigned kBand = 3;
 constexpr std::string_view kHintKey = "Enter -                        "_cp;
 constexpr std::string_view kHintWords = "пеpеход в след. меню"_cp;
 constexpr int kFieldChars = 3;
-// The built-in edition's field: the text cells from column 40 of row 12
-// that lie inside the black field on every adapter, and the longest line
-// it takes, as the text console's line input.
-constexpr int kFieldColumn = 40, kFieldRow = 12;
+// The built-in edition's field: the text cells from column 40 that lie
+// inside the black field on every adapter, and the longest line it takes,
+// as the text console's line input.
+constexpr int kFieldColumn = 40;
 constexpr std::size_t kFieldCells = 4;
 constexpr std::size_t kMostTyped = 127;
+// The black field, design y 132..187 less the indicator round it.
+constexpr int kFieldTop = 132, kFieldBottom = 187;
+
+// The height of a text cell on the graphics screen.
+int CellHeight() {
+  return (graph::GetMaxY() + 1) / crt::kRows;
+}
+
+// The text row whose cells hold the middle of the field: row 12 on the
+// 350- and the 200-line screen, row 13 on the Hercules screen, whose
+// 13-line cells put row 12 at the top of the field.
+int FieldRow() {
+  const int middle = (ScaleY(kFieldTop) + ScaleY(kFieldBottom)) / 2;
+  return middle / CellHeight() + 1;
+}
 
 void DrawHint(unsigned key_letters, unsigned word_letters) {
   PutBoltText(ScaleX(320), HintLineY(), kHintKey, key_letters, kBand);
@@ -46,7 +61,7 @@ void DrawHint(unsigned key_letters, unsigned word_letters) {
 // field and never runs over the box's frame and the panel.
 void ShowInField(std::string_view line) {
   const std::string_view tail = line.substr(line.size() - std::min(line.size(), kFieldCells));
-  crt::GotoXY(kFieldColumn, kFieldRow);
+  crt::GotoXY(kFieldColumn, FieldRow());
   crt::Write(std::string(tail) + std::string(kFieldCells - tail.size(), ' '));
 }
 
@@ -75,8 +90,7 @@ std::string ReadFieldLine() {
 // Scaled as a design point it lay on the box's frame of the 200-line
 // screen, where nobody could see it.
 int CursorY() {
-  const int cell_height = (graph::GetMaxY() + 1) / crt::kRows;
-  return kFieldRow * cell_height - 8;
+  return FieldRow() * CellHeight() - 8;
 }
 
 EntryEnd ReadLineInField(const NumberEntry& entry) {
@@ -139,7 +153,7 @@ EntryEnd RunNumberEntry(const NumberEntry& entry) {
   PutBoltText(ScaleX(320), ScaleY(100), entry.line1, 14, 9);
   PutBoltText(ScaleX(320), ScaleY(118), entry.line2, 14, 9);
 
-  const int x1 = ScaleX(285), y1 = ScaleY(132), x2 = ScaleX(365), y2 = ScaleY(187);
+  const int x1 = ScaleX(285), y1 = ScaleY(kFieldTop), x2 = ScaleX(365), y2 = ScaleY(kFieldBottom);
   DrawIndicator(x1, y1, x2, y2, 3);
   {
     const KeepColourAndFill keep;

@@ -8,7 +8,6 @@
 #include "gfx/graph.h"
 #include "text/console_io.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/panel.h"
 #include "toolkit/pointer.h"
 #include "toolkit/rendering.h"
 #include "toolkit/state.h"

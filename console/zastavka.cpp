@@ -1,7 +1,8 @@
 // The splash screen: the kit's name and the subject in the upper panel,
 // the authors in the lower one, and the prompt; it waits for a key (in an
-// edition with a mouse also for a click). The key that ends it, keys typed
-// ahead and a key that ended the screen saver are all thrown away.
+// edition with a mouse also for a click made while it is shown). The key
+// that ends it, keys typed ahead and a key that ended the screen saver are
+// all thrown away.
 
 #include <algorithm>
 #include <vector>
@@ -85,6 +86,7 @@ void WaitForKeyWithSaver() {
 }
 
 void WaitForKeyOrClick() {
+  MouseForgetClicks();
   while (!MouseButtonDown() && !crt::KeyPressed()) crt::Delay(kPollRestMs);
   KillBuf();
 }

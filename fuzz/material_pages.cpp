@@ -1,5 +1,8 @@
 // The material file as the viewers page through it (toolkit/viewer): the
-// input's first part is the file, the second the page keys, a byte a key.
+// input's first part is the file, the second the page keys, a byte a key,
+// 32 keys at most. A step back reads the file again from its start, so a
+// long run of keys costs the file's length each and finds nothing a short
+// one does not.
 #include "toolkit/viewer/material_pages.h"
 
 #include <cstdint>
@@ -8,7 +11,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const auto parts = kit_fuzz::Parts(kit_fuzz::Text(data, size), 2);
-  const std::string_view keys = parts[1].empty() ? std::string_view("\0\2\3\1\0\4", 6) : parts[1];
+  constexpr std::size_t kMostKeys = 32;
+  const std::string_view keys =
+      parts[1].empty() ? std::string_view("\0\2\3\1\0\4", 6) : parts[1].substr(0, kMostKeys);
   kit_fuzz::ScratchDirectory scratch;
   scratch.write("v0.dan", parts[0]);
   kit_fuzz::EndsProgram([&] {

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Lays out (or refreshes) the demo classroom in the folder given, with the
 # kit's set-up command as on a teacher's computer, and what a demo adds:
-#   tiva.cfg, the bank, tema.lst, tiva.hlp, a1.dif, a1.sl, CLASS/PCnn/
+#   tiva.cfg, the bank, levels/, tema.lst, tiva.hlp, a1.dif, a1.sl, CLASS/PCnn/
 #                   the classroom of `tiva-classroom teacher`, with its
-#                   example group, for the computers of data/classroom/tiva.cfg
+#                   example group (the levels of topic 3), for the
+#                   computers of data/classroom/tiva.cfg
 #   students/pcnn/  the working folder of tiva_usr on computer nn, laid out
 #                   by `tiva-classroom student`; its drive F: is CLASS
-#   samples/NAME/   each sample program's demo inputs
+#   samples/NAME/   each sample program's working folder, with its demo
+#                   inputs where it has some
 # No settings file is written: start.sh maps drive F: for the run. Run
 # again, the set-up keeps what was changed in the classroom (the settings,
 # the students' tiva_usr.cfg, the kit's files edited since, what was sent),
@@ -37,5 +39,7 @@ for ((n = 0; n < computers; n++)); do
     --no-settings >/dev/null
 done
 
-mkdir -p "$room/samples"
+for sample in "$KIT_ROOT"/samples/*/; do
+  mkdir -p "$room/samples/$(basename "$sample")"
+done
 cp -r "$data/samples/." "$room/samples/"

@@ -49,9 +49,9 @@ shoot "$room" "$room" tiva '
 # The help page of tiva_m, on its topic menu.
 shoot "$room" "$room" tiva_m 'Enter wait 1 F1 wait 1 shot help Esc wait 1 F10 "y"'
 
-# The student viewer with the material sent to every computer, and its
-# closing panel.
-shoot "$room/students/pc00" "$room/CLASS" tiva_usr 'shot student-viewer Esc shot student-closing Esc'
+# The student viewer with the second page of the material sent to every
+# computer (the first is the console's page above), and its closing panel.
+shoot "$room/students/pc00" "$room/CLASS" tiva_usr 'PgDn wait 0.5 shot student-viewer Esc shot student-closing Esc'
 
 # A sample program: the knight on its way across the board.
 shoot "$room/samples/knight_route" "$room" knight_route \

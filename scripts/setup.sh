@@ -11,19 +11,23 @@ KIT_BUILD="$KIT_ROOT/build"
 # Packages: compiler and build tools, test and benchmark libraries, the
 # window, sound and PNG libraries, the console fonts the screens are drawn
 # with, a virtual X server and key typing for the window tests, the Pascal
-# compiler that checks the problem bank's programs, what the Debian package
-# is made with (its library dependencies found by dpkg-shlibdeps, which
-# asks file) and checked with (lintian), and for the integration tests a
-# Samba server, a FUSE client of SMB shares, CUPS with its PDF printer, the
-# font that printer's PDF is set in, and a PDF text reader.
+# compiler and the BASIC interpreter that check the problem bank's programs,
+# what the Debian package is made with (its library dependencies found by
+# dpkg-shlibdeps, which asks file) and checked with (lintian), and for the
+# integration tests a Samba server, a FUSE client of SMB shares, CUPS with
+# its PDF printer, the font that printer's PDF is set in, and a PDF text
+# reader.
 KIT_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libpng-dev zlib1g-dev libx11-dev console-setup-linux xvfb xdotool xauth
-  fp-compiler tmux dpkg-dev file lintian
+  fp-compiler bwbasic tmux dpkg-dev file lintian
   samba smbnetfs fuse3 cups-daemon cups-client cups-filters printer-driver-cups-pdf
   fonts-urw-base35 poppler-utils)
 # The sanitized build and the fuzz harnesses (kit_build_sanitized): clang
 # with its sanitizer and fuzzer libraries, and the symbolizer of its reports.
 KIT_PACKAGES+=(clang-16 libclang-rt-16-dev llvm-16)
+# The style checks of the tests: clang-format's layout and clang-tidy's
+# checks, the latter of the same clang as the sanitized build.
+KIT_PACKAGES+=(clang-format clang-tidy-16)
 
 # Runs a command, the package installation, with Debian's policy layer
 # refusing to start services: the Samba and CUPS packages would start the
@@ -73,8 +77,23 @@ kit_install_packages() {
   fi
 }
 
+# Warnings stop the build where KIT_WARNINGS_AS_ERRORS=ON (./test and CI set
+# it); a user's own build never fails for a warning.
+KIT_WARNINGS_AS_ERRORS="${KIT_WARNINGS_AS_ERRORS:-OFF}"
+
+# The compiler and linker flags Debian builds its packages with: fortified
+# C library calls, stack protector, read-only relocations bound at start,
+# and the source folder mapped out of the binaries. The package is made from
+# this build, so it carries them.
+kit_debian_flag() {
+  (cd "$KIT_ROOT" && DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get "$1")
+}
+
 kit_build() {
-  cmake -S "$KIT_ROOT" -B "$KIT_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$KIT_ROOT" -B "$KIT_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR="$KIT_WARNINGS_AS_ERRORS" \
+    -DCMAKE_CXX_FLAGS="$(kit_debian_flag CPPFLAGS) $(kit_debian_flag CXXFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(kit_debian_flag LDFLAGS)" >/dev/null
   cmake --build "$KIT_BUILD" -j "$(nproc)" >&2
 }
 
@@ -83,8 +102,23 @@ kit_build() {
 KIT_SANITIZE_BUILD="$KIT_ROOT/build-sanitize"
 kit_build_sanitized() {
   cmake -S "$KIT_ROOT" -B "$KIT_SANITIZE_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-16 -DKIT_SANITIZE=ON >/dev/null
+    -DCMAKE_CXX_COMPILER=clang++-16 -DKIT_SANITIZE=ON \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR="$KIT_WARNINGS_AS_ERRORS" >/dev/null
   cmake --build "$KIT_SANITIZE_BUILD" -j "$(nproc)" >&2
+}
+
+# The build types the two test trees do not use, each with the other
+# compiler, built (not tested) so that every type stays free of warnings:
+# Release with GCC, Debug with clang.
+kit_build_other_types() {
+  local type compiler
+  for pair in Release:g++ Debug:clang++-16; do
+    type="${pair%%:*}" compiler="${pair#*:}"
+    echo "== $type build with $compiler in build-$type" >&2
+    cmake -S "$KIT_ROOT" -B "$KIT_ROOT/build-$type" -G Ninja -DCMAKE_BUILD_TYPE="$type" \
+      -DCMAKE_CXX_COMPILER="$compiler" -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
+    cmake --build "$KIT_ROOT/build-$type" -j "$(nproc)" >&2
+  done
 }
 
 kit_install_packages "${KIT_PACKAGES[@]}"

@@ -5,6 +5,7 @@
 // would make the interpreter copy some other file, so such a path is
 // refused before anything is copied.
 
+#include <algorithm>
 #include <string>
 
 #include "core/cp866.h"
@@ -28,13 +29,13 @@ std::string CommandTail(std::string_view path) {
 
 std::string PathProblem(std::string_view path) {
   // Blanks before the path only part it from "copy". The message names
-  // the part of the path before the blank.
+  // the part of the path before the blank, 80 characters of it at most.
   const std::size_t start = path.find_first_not_of(" \t");
   if (const std::size_t blank =
           start == std::string_view::npos ? start : path.find_first_of(" \t", start);
       blank != std::string_view::npos)
     return std::string("Файл TIVA_USR.CFG: пробел внутри пути PATH после \""_cp)
-        .append(path.substr(start, blank - start))
+        .append(path.substr(start, std::min<std::size_t>(blank - start, 80)))
         .append("\"");
   if (path.size() > kPathChars)
     return std::string("Файл TIVA_USR.CFG: путь PATH длиннее "_cp) + std::to_string(kPathChars) +

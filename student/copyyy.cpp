@@ -1,21 +1,50 @@
-// The copy of the material file: the command interpreter named by COMSPEC
-// runs "copy" with the path of tiva_usr.cfg. What the interpreter writes
-// shows on the screen; the next attempt or the viewer's frame covers it.
+// The copy of the material on the screen. A line says that the material
+// is being copied before anything may wait, since a share that does not
+// answer can hold the copy up to its time limit; the viewer keeps reading
+// keys meanwhile, and Esc stops the copy. The interpreter's words follow
+// when it is done; the next attempt or the viewer's frame covers them.
+//
+// A copy usually takes a moment. Keys typed during its first half second
+// are left for the screen that follows, as keys typed ahead are; only a
+// copy that takes longer reads them.
 
-#include "dos/environment.h"
-#include "dos/exec.h"
+#include <cstdint>
+
+#include "core/cp866.h"
+#include "dos/clock.h"
 #include "student/student.h"
+#include "text/console_io.h"
+#include "text/crt.h"
 
 namespace student {
+namespace {
+using namespace rtl::literals;
 
-bool COPYYY() {
-  dos::SwapVectors();
-  dos::Exec(dos::GetEnv("COMSPEC"), CommandTail(state.PathInst));
-  dos::SwapVectors();
-  // Without the interpreter no material can ever arrive: this computer's
-  // set-up needs mending, which neither waiting nor an earlier copy helps.
-  if (dos::DosError() != 0) EndWithLine("Could not execute COMMAND.COM", 1);
-  return dos::DosExitCode() == 0;
+constexpr int kWaitMs = 10;
+constexpr int kTypeAheadMs = 500;
+
+}  // namespace
+
+CopyResult COPYYY() {
+  WriteWrapped(std::string("Копирование материала из "_cp) + state.PathInst + "...");
+  MaterialCopy copy;
+  copy.start();
+  const std::int64_t keys_from_ms = dos::NowMs() + kTypeAheadMs;
+  while (!copy.wait(kWaitMs)) {
+    if (dos::NowMs() >= keys_from_ms && crt::KeyPressed() && EscRead()) {
+      copy.stop();
+      return CopyResult::kStopped;
+    }
+  }
+  // The interpreter's lines, each broken between words.
+  for (std::string_view said = copy.said(); !said.empty();) {
+    const std::size_t end = said.find('\n');
+    std::string_view line = said.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    WriteWrapped(line);
+    said.remove_prefix(end == std::string_view::npos ? said.size() : end + 1);
+  }
+  return copy.result();
 }
 
 }  // namespace student

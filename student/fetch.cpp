@@ -1,12 +1,10 @@
 // The fetch that opens every viewing cycle. The interpreter copies the
 // material and the local "v0.dan" is opened. When the copy fails but an
-// earlier "v0.dan" opens, the student may read it again, the lesson's
-// share being down perhaps; the interpreter's words stay on the screen
-// with a line of ours saying that the copy failed, so that nobody takes
-// the earlier material for new, until a key is pressed. Without a local
-// file the attempt repeats, a second apart, under a line that says what
-// the viewer waits for, since the teacher may not have sent the material
-// yet. Esc on either screen leaves the viewer.
+// earlier "v0.dan" opens, the caller shows it marked as old. Without a
+// local file the viewer says under the interpreter's words what happened
+// (the share does not answer, the teacher has not sent the material yet,
+// this computer is not set up) and tries again a few seconds later, until
+// the material comes. Esc during the copy or the wait leaves the viewer.
 
 #include <cstdint>
 
@@ -24,29 +22,14 @@ namespace student {
 namespace {
 using namespace rtl::literals;
 
-constexpr unsigned kRetryMs = 1000;
 constexpr unsigned kPollMs = 10;
 
-bool LocalMaterialOpens() {
-  dos::TextFile f4(tiva::kMaterialFile);
-  if (f4.try_reset() != 0) return false;
-  f4.close();
-  return true;
-}
-
-// Reads one key, the code of an extended key with it; true for Esc.
-bool EscRead() {
-  const auto key = static_cast<unsigned char>(crt::ReadKey());
-  if (key == 0) crt::ReadKey();
-  return key == crt::key::kEsc;
-}
-
 // The rest before the next attempt, under the interpreter's words and a
-// line saying what the viewer waits for; true when the student pressed
-// Esc.
-bool EscWhileWaiting() {
+// line saying what happened; true when the student pressed Esc.
+bool EscWhileWaiting(CopyResult result) {
   crt::WriteLn();
-  crt::WriteLn("Ожидается материал от учителя. Выход - Esc"_cp);
+  WriteWrapped(WhatHappened(result));
+  crt::WriteLn("Новая попытка через несколько секунд. Выход - Esc"_cp);
   for (const std::int64_t until = dos::NowMs() + kRetryMs; dos::NowMs() < until;) {
     while (crt::KeyPressed())
       if (EscRead()) return true;
@@ -55,26 +38,36 @@ bool EscWhileWaiting() {
   return false;
 }
 
-// After a failed copy, below the interpreter's words: true when the
-// student asks for the earlier material, false for Esc.
-bool EarlierMaterialWanted() {
-  crt::WriteLn();
-  crt::WriteLn("Новый материал не получен: копирование не удалось."_cp);
-  crt::WriteLn("Любая клавиша - показать прежний материал, Esc - выход"_cp);
-  return !EscRead();
-}
-
 }  // namespace
 
-bool FetchMaterial() {
+bool LocalMaterialOpens() {
+  dos::TextFile f4(tiva::kMaterialFile);
+  if (f4.try_reset() != 0) return false;
+  f4.close();
+  return true;
+}
+
+bool EscRead() {
+  const auto key = static_cast<unsigned char>(crt::ReadKey());
+  if (key == 0) crt::ReadKey();
+  return key == crt::key::kEsc;
+}
+
+Fetched FetchMaterial(CopyResult& failed) {
   for (;;) {
     // The graphics page and the text cells, whichever is shown, so that
-    // the interpreter's words stand at the top.
+    // the copy's words stand at the top.
     graph::ClearDevice();
     crt::ClrScr();
-    const bool copied = COPYYY();
-    if (LocalMaterialOpens()) return copied || EarlierMaterialWanted();
-    if (EscWhileWaiting()) return false;
+    CopyResult result = COPYYY();
+    if (result == CopyResult::kStopped) return Fetched::kLeft;
+    const bool opens = LocalMaterialOpens();
+    if (result == CopyResult::kCopied && opens) return Fetched::kNew;
+    // An interpreter that reports a copy that is not there failed all the same.
+    if (result == CopyResult::kCopied) result = CopyResult::kFailed;
+    failed = result;
+    if (opens) return Fetched::kEarlier;
+    if (EscWhileWaiting(result)) return Fetched::kLeft;
   }
 }
 

@@ -12,8 +12,10 @@
 
 #include "core/cp866.h"
 #include "core/strings.h"
+#include "dos/io_error.h"
 #include "dos/text_file.h"
 #include "student/student.h"
+#include "toolkit/file_bounds.h"
 
 namespace student {
 namespace {
@@ -32,7 +34,11 @@ void ReadLine(std::string line) {
 
 void Install() {
   dos::TextFile cfg("tiva_usr.cfg");
-  if (cfg.try_reset() != 0) EndWithLine("Нет файла TIVA_USR.CFG"_cp, 0);
+  cfg.bound(tiva::kEditedFileMost, dos::TextOrigin::kEdited);
+  const int error = cfg.try_reset();
+  // A file that cannot be the configuration stops the viewer with its name.
+  if (error == dos::kRefusedFile) dos::IoError(error, cfg.name(), cfg.refusal());
+  if (error != 0) EndWithLine("Нет файла TIVA_USR.CFG"_cp, 0);
   while (!cfg.eof()) ReadLine(cfg.read_line(255));
   cfg.close();
   if (const std::string problem = PathProblem(state.PathInst); !problem.empty())

@@ -26,7 +26,9 @@ struct Button : Item {
   rtl::String Message;  // the caption
   std::uint8_t RetCode = 0;
 
-  // Raised: a panel with a 4-pixel bevel, the caption at its centre.
+  // Raised: a panel with a 4-pixel bevel, the caption at its centre; a
+  // caption wider than the face widens the panel away from the middle of
+  // the screen.
   void Show();
   // Pressed: a 2-pixel bevel, the caption moved 3 right and 2 down.
   void Press();

@@ -38,6 +38,10 @@ int ScaleFixedY(int pixels) {
   return graph::GetMaxY() + 1 < kDesignHeight ? ScaleY(pixels) : pixels;
 }
 
+int CentreFixedX(int pixels) {
+  return pixels + std::max(0, graph::GetMaxX() + 1 - 640) / 2;
+}
+
 int LineBelowY(int design_y, int line_above_y) {
   return std::max(ScaleY(design_y), line_above_y + gfx::kGlyphHeight + 1);
 }

@@ -5,7 +5,8 @@
 // away from zero. Distances that a screen gives in pixels stay as they are,
 // except on a screen of fewer than 350 lines: there its vertical steps and
 // bounds shrink in proportion (ScaleFixedY), or its lists would run off the
-// 200-line screen.
+// 200-line screen; and on the 720-column screen its fixed places move right
+// with the screen's middle (CentreFixedX).
 
 namespace tiva {
 
@@ -20,6 +21,12 @@ int ScaleToScreen(int value, int screen, int design);
 // use: scaled like a design y on a screen of fewer lines, unchanged on
 // 350 lines or more.
 int ScaleFixedY(int pixels);
+
+// A horizontal place in pixels of the 640-column screen on the screen in
+// use: unchanged on 640 columns; on the wider Hercules screen moved by half
+// the extra columns, so that a drawing placed in pixels stands centred as
+// the design centres it, beside the scaled places.
+int CentreFixedX(int pixels);
 
 // Where a text line of design y stands when the line above it stands at
 // line_above_y: at ScaleY(design_y), but never closer to that line than

@@ -45,10 +45,9 @@ struct Edition {
 
   // --- Topics and bank file names ---
   bool topics_from_file;  // the topic list is read from tema.lst (else built in)
-  int max_topics;
-  int t0_chars;         // width of t0
-  int fnumtema_chars;   // width of FNumTema
-  int file_name_chars;  // width of File_Name and of the assembly's bank file names
+  int t0_chars;           // width of t0
+  int fnumtema_chars;     // width of FNumTema
+  int file_name_chars;    // width of File_Name and of the assembly's bank file names
 
   // --- Menus and chooser ---
   int menu_title_letters;  // letter colour of a menu's title line

@@ -27,6 +27,11 @@ void Waiting() {
   }
 }
 
+void HoldNotice(std::int64_t since_ms, std::int64_t ms) {
+  const std::int64_t left_ms = since_ms + ms - dos::NowMs();
+  if (left_ms > 0) crt::Delay(static_cast<unsigned>(left_ms));
+}
+
 void KillBuf() {
   crt::FlushKeyboard();
 }

@@ -39,6 +39,11 @@ void StarScreen();
 // Discards every key typed ahead.
 void KillBuf();
 
+// A notice drawn at `since_ms` (dos::NowMs) of work done in a moment, such
+// as a send or a printed sheet, stays until `ms` have passed since then,
+// so that it can be read; keys typed meanwhile wait in the queue.
+void HoldNotice(std::int64_t since_ms, std::int64_t ms);
+
 // The value ReadConsoleKey gives for a key swallowed by the screen saver;
 // it matches no key the screens act on.
 inline constexpr unsigned char kSwallowedKey = 255;

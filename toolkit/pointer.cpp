@@ -28,4 +28,8 @@ bool MouseButtonDown() {
   return (buttons & (mouse::kLeftButton | mouse::kRightButton)) != 0;
 }
 
+void MouseForgetClicks() {
+  mouse::ForgetClicks();
+}
+
 }  // namespace tiva

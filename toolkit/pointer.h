@@ -14,4 +14,9 @@ void MousePark();
 // True when MouseRead reports the left or the right button down.
 bool MouseButtonDown();
 
+// Drops the clicks not yet read: a screen that waits for a click calls it
+// as it opens, so that it is closed only by a click made on it, not by the
+// rest of a double click that ended the screen before.
+void MouseForgetClicks();
+
 }  // namespace tiva

@@ -44,6 +44,11 @@ using ButtonsCoord = rtl::Array<ButtonRect, 1, 25>;
 
 using Captions = rtl::Array<rtl::ShortString<30>, 1, 25>;
 
+// Every variable of the console's state is here under its name, also those
+// that nothing uses now: JFor, f, ForEkran, s1..s8 and bmw, and the files
+// f1, f2, f3 and Sl_F. The code that used them keeps locals of its own (the
+// assembly its table of sections, the viewers their line counters, each
+// reader its own file), which cannot leak from one screen to the next.
 struct ConsoleState {
   // --- The dialogue ---
   // The screen that runs next: one of toolkit/screen_numbers.h.

@@ -40,10 +40,11 @@ void ArrowStep(benchmark::State& run) {
   state.Arrow.resize(graph::ImageSize(0, 0, 20, 20));
   state.X_Arrow = 180;
   state.Y_Arrow = 50;
-  tiva::PlaceArrow();
+  tiva::PlaceArrow(tiva::state.Arrow);
   bool down = true;
   for (auto _ : run) {
-    tiva::StepArrow(down ? tiva::ArrowStep::kDown : tiva::ArrowStep::kUp, layout.Interval);
+    tiva::StepArrow(down ? tiva::ArrowStep::kDown : tiva::ArrowStep::kUp, layout.Interval,
+                    tiva::state.Arrow);
     down = !down;
   }
   graph::CloseGraph();

@@ -1,7 +1,7 @@
 // How long the student viewer's fetch takes: the command interpreter
 // started, a material file of 21 pages copied from this computer's
 // directory on drive F: into the current directory, and the copy opened.
-// The viewer pays this once a viewing cycle, and once a second while it
+// The viewer pays this once a viewing cycle, and every few seconds while it
 // waits for material that has not come.
 
 #include <benchmark/benchmark.h>
@@ -11,7 +11,6 @@
 #include <fstream>
 #include <string>
 
-#include "dos/exec.h"
 #include "dos/text_file.h"
 #include "student/student.h"
 
@@ -31,9 +30,8 @@ void Fetch(benchmark::State& run) {
   ::setenv("TIVA_DRIVE_F", (room / "server").c_str(), 1);
   ::setenv("COMSPEC", KIT_BIN_DIR "/tiva_command", 1);
   student::state.PathInst = "F:\\CLASS\\PC00";
-  dos::SetProgramOutput([](std::string_view) {});  // the interpreter's report of the copy
   for (auto _ : run) {
-    if (!student::COPYYY()) run.SkipWithError("the copy failed");
+    if (student::COPYYY() != student::CopyResult::kCopied) run.SkipWithError("the copy failed");
     dos::TextFile f4("v0.dan");
     f4.reset();
     f4.close();

@@ -43,14 +43,10 @@ class Array {
   std::array<T, Hi - Lo + 1> items_{};
 };
 
-// Integer division and remainder of the platform: by zero is error 200.
+// Integer division of the platform: by zero is error 200.
 inline long long Div(long long a, long long b) {
   if (b == 0) RunError(200);
   return a / b;
-}
-inline long long Mod(long long a, long long b) {
-  if (b == 0) RunError(200);
-  return a % b;
 }
 
 }  // namespace rtl

@@ -8,9 +8,12 @@
 //
 // The hooks are not safe to run inside a signal handler, so the handler
 // only notes the signal, and the program stops at its next wait (for a
-// key, a delay) or before it begins another file that replaces one
-// (dos/replacing_file.h). A second stop signal before that, as when the
-// program is stuck, ends it at once after the urgent hooks alone.
+// key, a delay, a started program) or before it begins another file that
+// replaces one (dos/replacing_file.h). A program that has not come to a
+// wait a quarter of a second later is stuck in the host (a read of a pipe
+// or a share that does not answer): a watchdog then ends it after the
+// urgent hooks alone, as a second stop signal does at once. The exit
+// hooks themselves get a little more than half a second.
 
 namespace rtl {
 

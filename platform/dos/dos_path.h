@@ -17,7 +17,6 @@
 // directory its drive maps to.
 
 #include <filesystem>
-#include <optional>
 #include <string_view>
 
 namespace dos {

@@ -17,22 +17,37 @@ std::string DrivesFault(const SettingsFile& drives) {
     const bool letter =
         setting.name.size() == 1 && std::isalpha(static_cast<unsigned char>(setting.name[0]));
     if (!letter)
-      return drives.Fault(setting,
-                          "\"" + setting.name + "\" is not a drive letter (F=/srv/classroom)");
+      return drives.Fault(
+          setting, "\"" + Quoted(setting.name) + "\" is not a drive letter (F=/srv/classroom)");
     if (setting.value.empty() || setting.value.front() != '/')
       return drives.Fault(setting, "drive " + setting.name +
                                        ": needs a folder from the root (/...), not \"" +
-                                       setting.value + "\"");
+                                       Quoted(setting.value) + "\"");
   }
   return {};
 }
 
-// The folder a sound drives file gives the drive; a later line wins.
-std::optional<std::string> FolderIn(const SettingsFile& drives, char drive) {
-  std::optional<std::string> folder;
+// The setting of a sound drives file that gives the drive; a later line
+// wins.
+const Setting* SettingIn(const SettingsFile& drives, char drive) {
+  const Setting* found = nullptr;
   for (const Setting& setting : drives.settings)
-    if (std::toupper(static_cast<unsigned char>(setting.name[0])) == drive) folder = setting.value;
-  return folder;
+    if (std::toupper(static_cast<unsigned char>(setting.name[0])) == drive) found = &setting;
+  return found;
+}
+
+std::string Where(const SettingsFile& drives, const Setting& setting) {
+  return drives.file.string() + ":" + std::to_string(setting.line);
+}
+
+// The files are read once a run: they hold what the machine keeps.
+const SettingsFile& UserDrives() {
+  static const SettingsFile user = ReadSettingsFile(UserSettingsFile(kDrivesFile));
+  return user;
+}
+const SettingsFile& MachineDrives() {
+  static const SettingsFile machine = ReadSettingsFile(SystemSettingsFile(kDrivesFile));
+  return machine;
 }
 
 }  // namespace
@@ -45,21 +60,36 @@ DriveMapping MapDrive(char drive, const char* variable, const SettingsFile& user
                       const SettingsFile& machine) {
   if (variable != nullptr) {
     if (*variable == '\0') return {};
-    return {variable, {}};
+    return {variable, {}, {}};
   }
-  for (const SettingsFile* drives : {&user, &machine}) {
-    if (std::string fault = DrivesFault(*drives); !fault.empty()) return {{}, fault};
-    if (auto folder = FolderIn(*drives, drive)) return {folder, {}};
+  if (std::string fault = DrivesFault(user); !fault.empty()) return {{}, fault, {}};
+  if (const Setting* mine = SettingIn(user, drive)) {
+    DriveMapping mapping{mine->value, {}, {}};
+    const Setting* other = DrivesFault(machine).empty() ? SettingIn(machine, drive) : nullptr;
+    if (other != nullptr && other->value != mine->value)
+      mapping.overridden = "drive " + std::string(1, drive) + ": is " + mine->value + " (" +
+                           Where(user, *mine) + "), not " + other->value + " (" +
+                           Where(machine, *other) +
+                           "): the user's drives file wins over the machine's";
+    return mapping;
   }
+  if (std::string fault = DrivesFault(machine); !fault.empty()) return {{}, fault, {}};
+  if (const Setting* setting = SettingIn(machine, drive)) return {setting->value, {}, {}};
   return {};
 }
 
+std::string DriveOverridden(char drive) {
+  if (std::getenv(DriveVariable(drive).c_str()) != nullptr) return {};
+  return MapDrive(drive, nullptr, UserDrives(), MachineDrives()).overridden;
+}
+
 std::optional<std::string> DriveFolder(char drive) {
-  // The files are read once a run: they hold what the machine keeps.
-  static const SettingsFile user = ReadSettingsFile(UserSettingsFile(kDrivesFile));
-  static const SettingsFile machine = ReadSettingsFile(SystemSettingsFile(kDrivesFile));
-  const DriveMapping mapping =
-      MapDrive(drive, std::getenv(DriveVariable(drive).c_str()), user, machine);
+  const char* variable = std::getenv(DriveVariable(drive).c_str());
+  // The files are read once a run, and only for a drive the run does not
+  // set: they hold what the machine keeps.
+  const DriveMapping mapping = variable != nullptr
+                                   ? MapDrive(drive, variable, {}, {})
+                                   : MapDrive(drive, nullptr, UserDrives(), MachineDrives());
   if (!mapping.fault.empty()) {
     std::fflush(stdout);
     rtl::RunExitHooks();

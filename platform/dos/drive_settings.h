@@ -19,6 +19,10 @@ inline constexpr std::string_view kDrivesFile = "drives.conf";
 struct DriveMapping {
   std::optional<std::string> folder;  // none when nothing maps the drive
   std::string fault;                  // a drives file that cannot be used: "FILE:LINE: ..."
+  // When the user's file decides and the machine's maps the drive to
+  // another folder, which one is used and which is not: "F: is /home/t/room
+  // (FILE:LINE), not /srv/classroom (FILE:LINE) ...".
+  std::string overridden;
 };
 
 // Drive `drive` (A..Z) from the value of its environment variable
@@ -31,6 +35,11 @@ DriveMapping MapDrive(char drive, const char* variable, const SettingsFile& user
 // nothing maps it. A drives file that cannot be used ends the program with
 // its fault on standard error and exit code 1.
 std::optional<std::string> DriveFolder(char drive);
+
+// DriveMapping::overridden for drive `drive` on this machine, or nothing
+// when the two drives files agree (or cannot be used): the console says
+// it once at its start, so that a teacher sees which classroom it sends to.
+std::string DriveOverridden(char drive);
 
 // The environment variable of a drive: "TIVA_DRIVE_F" for 'F'.
 std::string DriveVariable(char drive);

@@ -9,14 +9,15 @@
 // the screen of the running program, as a DOS program's output appears on
 // the one screen there is; its standard input is empty.
 
-#include <functional>
 #include <string_view>
+
+#include "dos/running_program.h"
 
 namespace dos {
 
-// Runs the program and waits for it. DosError afterwards: 0 when it ran,
-// 2 when the program was not found (3 when its directory was not), 8 when
-// it could not be started.
+// Runs the program and waits for it (a stop signal meanwhile ends both).
+// DosError afterwards: 0 when it ran, 2 when the program was not found (3
+// when its directory was not), 8 when it could not be started.
 void Exec(std::string_view program, std::string_view command_tail);
 int DosError();
 int DosExitCode();
@@ -24,10 +25,5 @@ int DosExitCode();
 // Kept for the programs that call it around Exec. There are no interrupt
 // vectors of ours to swap, so it does nothing.
 inline void SwapVectors() {}
-
-// Where a started program's output goes, as CP866 text with CR LF line
-// ends. The text screen sets this; by default the output goes to the
-// host's standard output.
-void SetProgramOutput(std::function<void(std::string_view)> sink);
 
 }  // namespace dos

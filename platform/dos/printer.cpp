@@ -17,8 +17,7 @@
 #include "core/cp866.h"
 #include "core/strings.h"
 #include "dos/io_error.h"
-
-extern char** environ;
+#include "dos/program_groups.h"
 
 namespace dos {
 namespace {
@@ -103,7 +102,33 @@ class SpoolerJob : public TextDevice {
   }
   bool fill(std::string&) override { return false; }
 
+  // Line ends after a form feed are held back until more text follows:
+  // at the job's end they are dropped, since a spooler's text filter
+  // starts a page for them, and a sheet would come out with a blank one.
   void write(std::string_view bytes) override {
+    std::string held = std::move(held_line_ends_);
+    held_line_ends_.clear();
+    held.append(bytes);
+    std::string_view text_view = held;
+    const std::size_t end = text_view.find_last_not_of("\r\n");
+    const bool after_form_feed =
+        end == std::string_view::npos ? after_form_feed_ : text_view[end] == '\f';
+    if (after_form_feed) {
+      const std::size_t kept = end == std::string_view::npos ? 0 : end + 1;
+      held_line_ends_ = std::string(text_view.substr(kept));
+      text_view = text_view.substr(0, kept);
+    }
+    if (!text_view.empty()) after_form_feed_ = text_view.back() == '\f';
+    send(text_view);
+  }
+
+  void close() override {
+    const int status = finish();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("the print command failed");
+  }
+
+ private:
+  void send(std::string_view bytes) {
     const std::string text = converter_.convert(bytes);
     std::string_view rest = text;
     while (!rest.empty()) {
@@ -114,18 +139,13 @@ class SpoolerJob : public TextDevice {
     }
   }
 
-  void close() override {
-    const int status = finish();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("the print command failed");
-  }
-
- private:
   // Ends the job: the spooler sees the end of its input and is waited for.
   int finish() {
     ::close(input_);
     int status = 0;
     while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
     }
+    Forget(pid_);
     pid_ = -1;
     sigaction(SIGPIPE, &saved_sigpipe_, nullptr);
     return status;
@@ -148,6 +168,8 @@ class SpoolerJob : public TextDevice {
   int input_;
   std::FILE* errors_;
   CharsetConverter converter_;
+  std::string held_line_ends_;
+  bool after_form_feed_ = false;
   struct sigaction saved_sigpipe_ {};
 };
 
@@ -161,9 +183,9 @@ int start_spooler(const std::string& command, std::unique_ptr<TextDevice>& job) 
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
   if (errors) posix_spawn_file_actions_adddup2(&actions, fileno(errors), STDERR_FILENO);
   const char* argv[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+  // In a group of its own, which ends with the program.
   pid_t pid = 0;
-  const int spawned =
-      posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char* const*>(argv), environ);
+  const int spawned = SpawnWatched(pid, "/bin/sh", &actions, const_cast<char* const*>(argv));
   posix_spawn_file_actions_destroy(&actions);
   ::close(pipe_fds[0]);
   if (spawned != 0 || !errors) {

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <random>
-#include <string_view>
 
 #include "core/strings.h"
 #include "dos/clock.h"

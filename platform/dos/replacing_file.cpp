@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <csignal>
+#include <cstring>
 #include <random>
 
 #include "core/runtime_error.h"
@@ -18,6 +21,36 @@ constexpr int kNameTries = 100;
 // The stream's buffer: a few large writes, whatever block size the file
 // system reports.
 constexpr std::size_t kBufferBytes = 64 * 1024;
+
+// The unfinished files once more, for a stop that cannot wait for the exit
+// hooks (stop_signals.h): plain data, which a signal handler reads.
+struct UnfinishedFile {
+  volatile sig_atomic_t in_use = 0;
+  int dir_fd = -1;
+  char name[NAME_MAX + 1] = {};
+};
+UnfinishedFile unfinished[8];
+
+void RemoveUnfinishedFiles() {
+  for (const auto& file : unfinished)
+    if (file.in_use != 0) ::unlinkat(file.dir_fd, file.name, 0);
+}
+
+// The slot that now names `temporary` in `dir_fd`, or -1 when none is free.
+int NoteUnfinished(int dir_fd, const std::string& temporary) {
+  static const bool hooked = (rtl::AddUrgentExitHook(RemoveUnfinishedFiles), true);
+  (void)hooked;
+  if (temporary.size() > NAME_MAX) return -1;
+  for (int slot = 0; slot < static_cast<int>(std::size(unfinished)); ++slot) {
+    UnfinishedFile& file = unfinished[slot];
+    if (file.in_use != 0) continue;
+    file.dir_fd = dir_fd;
+    std::memcpy(file.name, temporary.c_str(), temporary.size() + 1);
+    file.in_use = 1;
+    return slot;
+  }
+  return -1;
+}
 
 std::string RandomLetters(int count) {
   static constexpr char kLetters[] =
@@ -148,6 +181,7 @@ int ReplacingFile::create(const std::filesystem::path& target,
     return error;
   }
   exit_hook_ = rtl::AddExitHook([this] { discard(); });
+  unfinished_slot_ = NoteUnfinished(dir_fd_, temporary_);
   return 0;
 }
 
@@ -182,6 +216,8 @@ int ReplacingFile::commit() {
 
 void ReplacingFile::discard() {
   if (dir_fd_ < 0) return;
+  if (unfinished_slot_ >= 0) unfinished[unfinished_slot_].in_use = 0;
+  unfinished_slot_ = -1;
   if (stream_ != nullptr) std::fclose(stream_);
   stream_ = nullptr;
   if (!temporary_.empty()) ::unlinkat(dir_fd_, temporary_.c_str(), 0);

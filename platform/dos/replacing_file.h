@@ -20,7 +20,8 @@
 // user or to root, as web servers follow links only when the owners match.
 //
 // An unfinished file is removed when the writer is dropped, and by an exit
-// hook when the program stops on its way (a runtime error, a stop signal).
+// hook when the program stops on its way (a runtime error, a stop signal),
+// even when a stop signal ends it while it waits for a read.
 
 #include <cstdio>
 #include <filesystem>
@@ -62,6 +63,7 @@ class ReplacingFile {
   std::FILE* stream_ = nullptr;
   std::unique_ptr<char[]> buffer_;  // the stream's
   int exit_hook_ = -1;
+  int unfinished_slot_ = -1;  // where a stop in a hurry finds the temporary file
 };
 
 }  // namespace dos

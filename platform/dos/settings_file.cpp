@@ -1,8 +1,8 @@
 #include "dos/settings_file.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <system_error>
+
+#include "dos/bounded_file.h"
 
 namespace dos {
 namespace fs = std::filesystem;
@@ -10,6 +10,13 @@ namespace {
 
 // The folder of the kit's settings in each place.
 constexpr std::string_view kFolder = "classroom-kit";
+
+// A settings file holds a few settings of a line each; 64 KB holds them
+// many times over, with comments.
+constexpr std::size_t kSettingsFileMost = 64 * 1024;
+
+// A line as a report quotes it: its first 80 characters at most.
+constexpr std::size_t kQuotedChars = 80;
 
 std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -19,34 +26,43 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
+std::string Quoted(std::string_view text) {
+  if (text.size() <= kQuotedChars) return std::string(text);
+  // Cut at a character's start, so that a UTF-8 letter is never halved.
+  std::size_t cut = kQuotedChars;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "...";
+}
+
 std::string SettingsFile::Fault(const Setting& setting, std::string_view what) const {
   return file.string() + ":" + std::to_string(setting.line) + ": " + std::string(what);
 }
 
 SettingsFile ReadSettingsFile(const fs::path& file) {
   SettingsFile read{file, {}, {}};
-  std::error_code ec;
-  if (!fs::exists(file, ec)) return read;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    read.fault = file.string() + ": cannot be read";
+  const BoundedRead content = ReadAtMost(file, kSettingsFileMost);
+  if (content.error == 2 || content.error == 3) return read;
+  if (content.error != 0) {
+    read.fault = file.string() + ": " +
+                 (content.error == kRefusedFile ? content.refusal : std::string("cannot be read"));
     return read;
   }
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
-    const std::string_view text = Trimmed(line);
+  std::string_view rest = content.bytes;
+  for (int number = 1; !rest.empty(); ++number) {
+    const auto end = rest.find('\n');
+    const std::string_view text = Trimmed(rest.substr(0, end));
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     if (text.empty() || text.front() == '#') continue;
     const auto equals = text.find('=');
     const std::string_view name = Trimmed(text.substr(0, equals));
     if (equals == std::string_view::npos || name.empty()) {
       read.fault =
-          read.Fault({{}, {}, number}, "expected NAME=VALUE, not \"" + std::string(text) + "\"");
+          read.Fault({{}, {}, number}, "expected NAME=VALUE, not \"" + Quoted(text) + "\"");
       return read;
     }
     read.settings.push_back(
         {std::string(name), std::string(Trimmed(text.substr(equals + 1))), number});
   }
-  if (in.bad()) read.fault = file.string() + ": cannot be read";
   return read;
 }
 

@@ -30,8 +30,13 @@ struct SettingsFile {
   std::string Fault(const Setting& setting, std::string_view what) const;
 };
 
-// Reads a settings file; a file that does not exist holds no settings.
+// Reads a settings file; a file that does not exist holds no settings, and
+// one larger than any settings file can be is refused unread, as a fault.
 SettingsFile ReadSettingsFile(const std::filesystem::path& file);
+
+// `text` as a report quotes a line of a file: its first 80 characters, and
+// "..." when there is more.
+std::string Quoted(std::string_view text);
 
 // The user's settings file `name`; empty when there is no home folder to
 // hold it.

@@ -1,11 +1,15 @@
 #include "dos/text_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
+#include "dos/bounded_file.h"
+#include "dos/dos_path.h"
 #include "dos/host_file.h"
 #include "dos/io_error.h"
 #include "dos/printer.h"
@@ -15,16 +19,23 @@ namespace {
 
 constexpr char kCtrlZ = 0x1A;
 
-// A text file on disk, read and written in blocks.
+// A text file on disk, read and written in blocks; a bounded one gives at
+// most `max_bytes` and stops the program when there is more (a pipe or a
+// device, which has no size to refuse it by when it is opened).
 class DiskTextDevice : public TextDevice {
  public:
-  DiskTextDevice(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {}
+  DiskTextDevice(std::FILE* file, std::string name, std::size_t max_bytes)
+      : file_(file), name_(std::move(name)), left_(max_bytes) {}
   ~DiskTextDevice() override { std::fclose(file_); }
 
   bool fill(std::string& out) override {
     char block[65536];
     const std::size_t got = std::fread(block, 1, sizeof block, file_);
     if (got == 0 && std::ferror(file_)) IoError(100, name_);
+    if (left_ != 0) {
+      if (got > left_ - 1) IoError(100, name_, TooLargeReason(left_ - 1));
+      left_ -= got;
+    }
     out.append(block, got);
     return got > 0;
   }
@@ -39,6 +50,25 @@ class DiskTextDevice : public TextDevice {
  private:
   std::FILE* file_;
   std::string name_;
+  std::size_t left_;  // one more than the bytes still allowed; 0 when unbounded
+};
+
+// A file read whole: its text, given once.
+class ReadTextDevice : public TextDevice {
+ public:
+  explicit ReadTextDevice(std::string text) : text_(std::move(text)) {}
+  bool fill(std::string& out) override {
+    if (text_.empty()) return false;
+    out.append(text_);
+    text_.clear();
+    text_.shrink_to_fit();
+    return true;
+  }
+  void write(std::string_view) override {}
+  bool is_disk() const override { return true; }
+
+ private:
+  std::string text_;
 };
 
 // DOS editors leave a Ctrl-Z after the text; appending goes before it.
@@ -85,13 +115,59 @@ int TextFile::open_host_file(int how) {
   const OpenedFile opened = OpenHostFile(name_, mode);
   if (opened.error != 0) return opened.error;
   if (how == 2) DropTrailingCtrlZ(opened.file);
-  device_ = std::make_unique<DiskTextDevice>(opened.file, name_);
+  const bool bounded = how == 0 && max_bytes_ != 0;
+  struct stat status {};
+  if (bounded && ::fstat(fileno(opened.file), &status) == 0 && S_ISREG(status.st_mode) &&
+      static_cast<unsigned long long>(status.st_size) > max_bytes_) {
+    std::fclose(opened.file);
+    refuse(Refusal::kTooLarge, TooLargeReason(max_bytes_));
+    return kRefusedFile;
+  }
+  device_ = std::make_unique<DiskTextDevice>(opened.file, name_, bounded ? max_bytes_ + 1 : 0);
+  return 0;
+}
+
+void TextFile::refuse(Refusal kind, std::string reason, long line) {
+  refusal_kind_ = kind;
+  refusal_ = std::move(reason);
+  refusal_line_ = line;
+}
+
+void TextFile::bound(std::size_t max_bytes, TextOrigin origin) {
+  max_bytes_ = max_bytes;
+  origin_ = origin;
+}
+
+void TextFile::set_encoding(TextEncoding encoding) {
+  check_output();
+  encoding_ = encoding;
+  if (encoding == TextEncoding::kUtf8WithMark) device_->write("\xEF\xBB\xBF");
+}
+
+int TextFile::open_bounded() {
+  const ResolvedPath resolved = ResolvePath(name_, PathUse::kExisting);
+  if (resolved.error != 0) return resolved.error;
+  BoundedRead read = ReadAtMost(resolved.host, max_bytes_);
+  if (read.error == kRefusedFile)
+    refuse(read.not_regular ? Refusal::kNotRegular : Refusal::kTooLarge, std::move(read.refusal));
+  if (read.error != 0) return read.error;
+  DecodedText decoded = DecodeEditedText(read.bytes);
+  if (decoded.foreign_line != 0) {
+    refuse(Refusal::kForeignLetter, ForeignLetterReason(decoded), decoded.foreign_line);
+    return kRefusedFile;
+  }
+  encoding_ = decoded.encoding;
+  device_ = std::make_unique<ReadTextDevice>(std::move(decoded.cp866));
   return 0;
 }
 
 int TextFile::open_disk(int how) {
   close();
-  if (IsPrinterName(name_)) {
+  refuse(Refusal::kNone, {});
+  encoding_ = TextEncoding::kCp866;
+  if (how == 0 && max_bytes_ != 0 && origin_ == TextOrigin::kEdited && !IsPrinterName(name_)) {
+    if (const int error = open_bounded()) return error;
+  } else if (IsPrinterName(name_)) {
     // The printer takes text and gives none.
     if (how == 0) return 5;
     if (const int error = OpenPrintJob(device_)) return error;
@@ -118,7 +194,7 @@ int TextFile::try_append() {
 }
 
 void TextFile::reset() {
-  if (const int error = try_reset()) IoError(error, name_);
+  if (const int error = try_reset()) IoError(error, name_, refusal_);
 }
 void TextFile::rewrite() {
   if (const int error = try_rewrite()) IoError(error, name_);
@@ -210,13 +286,14 @@ std::size_t TextFile::take_text(std::string* into, std::size_t max_chars) {
   const bool disk = device_->is_disk();
   while (taken < max_chars && peek() >= 0) {
     // The characters up to the next line end (or Ctrl-Z) in the buffer, at
-    // once; a plain loop, since skipping a huge line runs through it.
-    std::size_t end = pos_;
-    const std::size_t size = buffer_.size();
+    // once, found with memchr: skipping a huge line runs through it. Each
+    // later search stays within the line the first one found.
     const char* bytes = buffer_.data();
-    while (end < size && bytes[end] != '\r' && bytes[end] != '\n' &&
-           !(disk && bytes[end] == kCtrlZ))
-      ++end;
+    std::size_t end = buffer_.size();
+    for (const char stop : {'\n', '\r', disk ? kCtrlZ : '\n'}) {
+      if (const void* found = std::memchr(bytes + pos_, stop, end - pos_))
+        end = static_cast<std::size_t>(static_cast<const char*>(found) - bytes);
+    }
     const std::size_t count = std::min(end - pos_, max_chars - taken);
     if (count == 0) break;
     if (into != nullptr) into->append(buffer_, pos_, count);
@@ -292,7 +369,10 @@ long long TextFile::read_int(long long lo, long long hi) {
 
 void TextFile::write(std::string_view text) {
   check_output();
-  device_->write(text);
+  if (encoding_ == TextEncoding::kCp866)
+    device_->write(text);
+  else
+    device_->write(EncodeEditedText(text, encoding_));
 }
 
 void TextFile::flush() {

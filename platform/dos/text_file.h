@@ -10,6 +10,13 @@
 // A TextFile reads and writes through a TextDevice: a disk file, the
 // printer (printer.h), or the console (keyboard and screen), which the text
 // screen supplies.
+//
+// A reader of a format that holds little bounds the file first (bound()): a
+// larger file is refused when it is opened, and a pipe or device that gives
+// more stops the program. A file a person edits is bounded as kEdited: it
+// is read whole when opened, if it is a regular file (bounded_file.h), and
+// taken in either encoding (text_encoding.h); written with set_encoding(),
+// the text goes out in the encoding it came in.
 
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +28,8 @@
 
 #include "core/short_string.h"
 #include "core/strings.h"
+#include "dos/bounded_file.h"
+#include "dos/text_encoding.h"
 
 namespace dos {
 
@@ -48,6 +57,19 @@ Field fmt(long long value, int width);
 Field fmt(std::string_view text, int width);
 Field fmt_real(double value, int width, int decimals);
 
+// Why a bounded file was refused.
+enum class Refusal { kNone, kTooLarge, kNotRegular, kForeignLetter };
+
+// The bound of a short text a person edits: a configuration, a list, a
+// program's input of a few dozen lines. 64 KB holds any such file many
+// times over, comments and long lines included.
+inline constexpr std::size_t kShortTextMost = 64 * 1024;
+
+enum class TextOrigin {
+  kKit,     // written by the kit, in code page 866
+  kEdited,  // edited by a person, in code page 866 or UTF-8
+};
+
 class TextFile {
  public:
   TextFile() = default;
@@ -61,9 +83,22 @@ class TextFile {
   void assign(std::string_view dos_name);
   const std::string& name() const { return name_; }
 
+  // Every later opening for reading takes at most max_bytes of the file.
+  void bound(std::size_t max_bytes, TextOrigin origin = TextOrigin::kKit);
+  // Why the last opening of a bounded file gave kRefusedFile: "larger than
+  // 65536 bytes...", "not a regular file" or "line 3: the letter ...".
+  const std::string& refusal() const { return refusal_; }
+  Refusal refusal_kind() const { return refusal_kind_; }
+  long refusal_line() const { return refusal_line_; }  // kForeignLetter: its line
+  // The encoding the file was read in; code page 866 unless bounded as kEdited.
+  TextEncoding encoding() const { return encoding_; }
+  // The encoding of what is written from now on (a file opened for output).
+  void set_encoding(TextEncoding encoding);
+
   // Opening: the try_ forms return 0 or the DOS error code (2 file not
-  // found, 3 path not found, 5 access denied) and leave the file closed;
-  // the plain forms stop the program with that runtime error.
+  // found, 3 path not found, 5 access denied, kRefusedFile for a bounded
+  // file refused) and leave the file closed; the plain forms stop the
+  // program with that runtime error.
   int try_reset();    // open for reading
   int try_rewrite();  // create or truncate, for writing
   int try_append();   // open for writing at the end
@@ -125,7 +160,9 @@ class TextFile {
  private:
   int open_disk(int how);       // 0 read, 1 create, 2 append
   int open_host_file(int how);  // the disk file of open_disk
-  int fill_buffer();            // next byte without taking it, or -1 at the end
+  int open_bounded();           // the bounded edited file, read whole
+  void refuse(Refusal kind, std::string reason, long line = 0);
+  int fill_buffer();  // next byte without taking it, or -1 at the end
   int peek();
   int take();
   void skip_line_end();
@@ -147,6 +184,12 @@ class TextFile {
   std::size_t pos_ = 0;
   long line_ = 1;  // line of the next byte to read
   bool after_cr_ = false;
+  std::size_t max_bytes_ = 0;  // 0: not bounded
+  TextOrigin origin_ = TextOrigin::kKit;
+  TextEncoding encoding_ = TextEncoding::kCp866;
+  std::string refusal_;
+  Refusal refusal_kind_ = Refusal::kNone;
+  long refusal_line_ = 0;
 };
 
 }  // namespace dos

@@ -101,6 +101,10 @@ void Read(int& x, int& y, int& buttons) {
   buttons = reading.buttons;
 }
 
+void ForgetClicks() {
+  Mouse().button_changes.clear();
+}
+
 void MoveTo(int x, int y) {
   auto& m = Mouse();
   if (!m.installed) return;

@@ -16,5 +16,8 @@ void Read(int& x, int& y, int& buttons);        // function 3
 void MoveTo(int x, int y);                      // function 4
 void SetHorizontalRange(int min_x, int max_x);  // function 7
 void SetVerticalRange(int min_y, int max_y);    // function 8
+// The presses and releases not yet read are dropped, as KillBuf drops the
+// keys typed ahead; the buttons held stay as they are.
+void ForgetClicks();
 
 }  // namespace mouse

@@ -76,7 +76,7 @@ void RestoreImage(Painter& painter, int x, int y, const void* bitmap, PutOp op) 
     if (col_first > col_last) continue;
     if (op == PutOp::kCopy) {
       std::memcpy(to + (x + col_first), from + col_first,
-                  static_cast<std::size_t>(col_last - col_first + 1));
+                  static_cast<std::size_t>(col_last - col_first) + 1);
       continue;
     }
     for (int col = col_first; col <= col_last; ++col)

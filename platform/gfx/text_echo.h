@@ -8,7 +8,6 @@
 // ends and cursor moves draw nothing, and what the text screen held when
 // graphics started is not drawn.
 
-#include <array>
 #include <string_view>
 
 #include "gfx/screen.h"

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/runtime_error.h"
 #include "dos/exec.h"
@@ -20,6 +21,11 @@ ConsoleDevice*& Current() {
   return current;
 }
 
+StartDeviceChoice& StartChoice() {
+  static StartDeviceChoice choose = nullptr;
+  return choose;
+}
+
 // Whether the start device was ever used. Until then the terminal is left
 // alone entirely (no raw mode, no drawing).
 bool& StartUsed() {
@@ -28,6 +34,22 @@ bool& StartUsed() {
 }
 
 }  // namespace
+
+void SetStartDevice(StartDeviceChoice choose) {
+  StartChoice() = choose;
+}
+
+ConsoleDevice& StartDevice() {
+  static ConsoleDevice* const device = StartChoice() != nullptr ? &StartChoice()() : nullptr;
+  if (device == nullptr) {
+    // A program linked without the platform's backend, that no test gave a
+    // device either: a fault of the build, not of the program's user.
+    std::fprintf(stderr, "%s: no console device: the program is linked without the backend\n",
+                 program_invocation_short_name);
+    std::abort();
+  }
+  return *device;
+}
 
 ConsoleDevice& Device() {
   if (ConsoleDevice* current = Current()) return *current;

@@ -52,8 +52,11 @@ ConsoleDevice* SetDevice(ConsoleDevice* device);
 
 // The device a program starts on and is back on when no other is current:
 // the terminal (or pipes), or the headless screen when the settings choose
-// it. The backend supplies it; it is asked for only when first needed, so
-// that a program that never uses the screen leaves the terminal alone.
+// it. The backend gives it from below with SetStartDevice, as a choice made
+// when the device is first needed, so that a program that never uses the
+// screen leaves the terminal alone.
+using StartDeviceChoice = ConsoleDevice& (*)();
+void SetStartDevice(StartDeviceChoice choose);
 ConsoleDevice& StartDevice();
 
 // What a wait does when the device reports that input has ended.

@@ -6,7 +6,7 @@ namespace crt {
 namespace {
 
 ToneOutput*& Tones() {
-  static ToneOutput* output = StartToneOutput();
+  static ToneOutput* output = nullptr;
   return output;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Where Sound and NoSound go: a tone generator the backend supplies when a
-// sound device exists. Without one they do nothing, never an error.
+// Where Sound and NoSound go: a tone generator the backend gives from below
+// with SetToneOutput. Without one they do nothing, never an error.
 
 namespace crt {
 
@@ -12,9 +12,5 @@ class ToneOutput {
 };
 
 void SetToneOutput(ToneOutput* output);
-
-// The tone output Sound and NoSound start with, supplied by the backend:
-// the host's sound, or nullptr where tones stay silent.
-ToneOutput* StartToneOutput();
 
 }  // namespace crt

@@ -40,6 +40,7 @@ int ReadNumber(dos::TextFile& file, int lo, int hi, const std::string& what) {
 
 Input ReadInput() {
   dos::TextFile file(kInputName);
+  file.bound(dos::kShortTextMost, dos::TextOrigin::kEdited);
   file.reset();
   Input in;
   const int n = ReadNumber(file, 1, kMaxPersons, "line 1: number of persons");

@@ -32,6 +32,7 @@ std::int16_t ReadValue(dos::TextFile& file) {
 // no point, and lines after the last point that fits are not read.
 Input ReadInput() {
   dos::TextFile file(kInputName);
+  file.bound(dos::kShortTextMost, dos::TextOrigin::kEdited);
   file.reset();
   Input in;
   in.n = ReadValue(file);

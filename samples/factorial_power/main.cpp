@@ -49,6 +49,7 @@ void check(const Pair& pair, int number) {
 
 std::array<Pair, kPairs> read_pairs() {
   dos::TextFile in(kInputName);
+  in.bound(dos::kShortTextMost, dos::TextOrigin::kEdited);
   in.reset();
   std::array<Pair, kPairs> pairs;
   for (int i = 0; i < kPairs; ++i) {

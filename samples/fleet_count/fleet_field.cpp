@@ -52,6 +52,7 @@ bool IsDigit(const std::string& line, int place) {
 
 bool ReadFieldFile(Field& field) {
   dos::TextFile file("pole.txt");
+  file.bound(dos::kShortTextMost, dos::TextOrigin::kEdited);
   file.reset();
   bool valid = true;
   for (int row = 1; row <= kFieldSize; ++row) {

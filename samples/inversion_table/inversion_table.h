@@ -4,7 +4,6 @@
 // counts as 0.
 
 #include <cstdint>
-#include <optional>
 
 #include "core/checked.h"
 

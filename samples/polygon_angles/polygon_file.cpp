@@ -3,13 +3,17 @@
 #include <string>
 
 #include "core/strings.h"
+#include "dos/io_error.h"
 #include "dos/text_file.h"
 
 namespace polygon_angles {
 
 bool ReadPolygonFile(Polygon& polygon) {
   dos::TextFile file("ugolnik.txt");
-  if (file.try_reset() != 0) return false;
+  file.bound(dos::kShortTextMost, dos::TextOrigin::kEdited);
+  const int error = file.try_reset();
+  if (error == dos::kRefusedFile) dos::IoError(error, file.name(), file.refusal());
+  if (error != 0) return false;
   int code = 0;
   rtl::Val(file.read_line(), polygon.count, code);
   if (code != 0) return false;

@@ -114,8 +114,8 @@ TEST(BankToSourceTool, NamesAMissingFile) {
       << result.output;
 }
 
-// Source -> bank (the build) -> source -> bank gives the same bytes, for
-// every topic of the demo bank.
+// Source -> bank (the build) -> source -> bank gives the same bytes, the
+// levels file too, for every topic of the demo bank.
 class DemoRoundTrip : public testing::TestWithParam<int> {};
 
 TEST_P(DemoRoundTrip, RebuildsTheSameBytes) {
@@ -128,6 +128,8 @@ TEST_P(DemoRoundTrip, RebuildsTheSameBytes) {
   ASSERT_EQ(rebuilt.exit_code, 0) << rebuilt.output;
   for (const char* ext : kExtensions)
     EXPECT_EQ(read_file(dir / (topic + ext)), read_file(fs::path(built).concat(ext))) << ext;
+  const fs::path levels = fs::path("levels") / (topic + ".sl");
+  EXPECT_EQ(read_file(dir / levels), read_file(fs::path(KIT_BANK_DIR) / levels));
 }
 
 INSTANTIATE_TEST_SUITE_P(Topics, DemoRoundTrip, testing::Range(1, 10));

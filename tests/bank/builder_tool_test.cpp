@@ -1,4 +1,4 @@
-// The builder as a teacher runs it: the exact bytes of the three files it
+// The builder as a teacher runs it: the exact bytes of the four files it
 // writes, and a failed build that leaves an earlier bank as it was.
 
 #include <gtest/gtest.h>
@@ -32,6 +32,11 @@ TEST(BankBuilderTool, WritesCatalogueNamesAndTextInCodePage866WithCrLf) {
   EXPECT_TRUE(text.starts_with("Найти сумму чисел.\r\nСкладываем.\r\n"_cp));
   EXPECT_TRUE(text.ends_with("\r\n5\r\n6\r\n"));
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 15);
+  // The suggested levels, 0 for the problems the topic lacks, and no line
+  // end after the last, which the console would read as a level more.
+  std::string levels = "2\r\n2";
+  for (int j = 3; j <= 24; ++j) levels += "\r\n0";
+  EXPECT_EQ(read_file(dir / "out/levels/a4.sl"), levels);
 }
 
 TEST(BankBuilderTool, ReportsEveryErrorAndKeepsTheEarlierBank) {

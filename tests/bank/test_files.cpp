@@ -54,7 +54,7 @@ std::string problem_source(const std::string& name) {
                                                               "begin WriteLn(2 + 3) end.",
                                                               "нет",
                                                               "5"};
-  std::string out = name + "\n";
+  std::string out = name + "\n" + std::string(bank::kLevelHeading) + "\n2\n";
   for (int s = 0; s < bank::kSectionCount; ++s)
     out += std::string(bank::kHeadings[s]) + "\n" + lines[s] + "\n";
   return out;

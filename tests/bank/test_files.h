@@ -12,8 +12,9 @@ std::filesystem::path fresh_directory(const std::string& name);
 void write_file(const std::filesystem::path& path, const std::string& content);
 std::string read_file(const std::filesystem::path& path);
 
-// A problem file in the source format with the given name and one line
-// per section ("statement", "method", ...), for cases that change one part.
+// A problem file in the source format with the given name, level 2 and
+// one line per section ("statement", "method", ...), for cases that
+// change one part.
 std::string problem_source(const std::string& name);
 
 struct RunResult {

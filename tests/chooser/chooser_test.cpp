@@ -11,7 +11,9 @@
 
 #include "gfx/graph.h"
 #include "text/keyboard.h"
+#include "toolkit/design_space.h"
 #include "toolkit/graphics_fixture.h"
+#include "toolkit/panel.h"
 #include "toolkit/state.h"
 
 namespace {
@@ -119,6 +121,7 @@ class Chooser : public kit_test::GraphicsTest {
 // The transitions do not depend on the adapter; the key sequences below
 // are counted in steps of the 640 × 350 screen.
 class ChooserOnEga : public Chooser {};
+class ChooserOnTwoColours : public Chooser {};
 
 TEST_P(ChooserOnEga, BuiltInEdition) {
   state.TimeDelay = 5;
@@ -243,6 +246,83 @@ TEST_P(Chooser, MovingTheArrowRedrawsOnlyTheSquaresUnderIt) {
   EXPECT_GT(changed, 0);
 }
 
+// Leaving a menu from wherever the arrow stands takes the arrow away: on
+// the frame and its bands, which the next screen does not clear, nothing
+// of it stays. The arrow walks to the top and bottom bands, to both sides
+// and to the corners, and the menu is left there by each of its ways out.
+TEST_P(Chooser, LeavingAMenuLeavesNothingOfTheArrowOnTheFrame) {
+  tiva::DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), tiva::kFrameWidth);
+  const auto frame = Snapshot();
+  const auto repeat = [](const char* step, int times) {
+    std::string steps;
+    for (int i = 0; i < times; ++i) steps += std::string(step) + " ";
+    return steps;
+  };
+  const std::string walks[] = {
+      repeat("Up", 20),
+      repeat("Down", 30),
+      repeat("Left", 30),
+      repeat("Right", 30),
+      repeat("Up", 20) + repeat("Left", 30),
+      repeat("Down", 30) + repeat("Right", 30),
+      repeat("Down", 12),  // on the hint band
+      repeat("Down", 13) + repeat("Left", 30),
+  };
+  // The work area, which every screen clears (from 22 pixels inside the
+  // screen's edges, in two colours 17 across and 11 down): the frame and
+  // its bands lie outside it.
+  const int width = graph::GetMaxX() + 1;
+  const int inset_x = two_colour() ? 17 : 22, inset_y = two_colour() ? 11 : 22;
+  const auto in_work_area = [&](int x, int y) {
+    return x >= inset_x && x <= graph::GetMaxX() - inset_x && y >= inset_y &&
+           y <= graph::GetMaxY() - inset_y;
+  };
+  for (const std::string& walk : walks) {
+    for (const char* leave : {"Esc", "Home"}) {
+      SCOPED_TRACE(walk + leave);
+      graph::ClearDevice();
+      tiva::DrawIndicator(0, 0, graph::GetMaxX(), graph::GetMaxY(), tiva::kFrameWidth);
+      const std::string keys = walk + leave;
+      run({keys.c_str(), 1, kProblems, 0, {}, {}});
+      const auto after = Snapshot();
+      int debris = 0;
+      for (std::size_t i = 0; i < frame.size(); ++i) {
+        const int x = static_cast<int>(i) % width, y = static_cast<int>(i) / width;
+        if (!in_work_area(x, y) && after[i] != frame[i]) ++debris;
+      }
+      EXPECT_EQ(debris, 0);
+    }
+  }
+}
+
+// On two colours the arrow shows over the black work area and over a white
+// button alike: a white body in a black rim. Drawn over black its body is
+// white; drawn over white its rim is black and closes round the body.
+TEST_P(ChooserOnTwoColours, ArrowStandsOutOverBlackAndOverWhite) {
+  for (const tiva::Edition* edition : {&tiva::kTiva, &tiva::kTivaM}) {
+    tiva::SelectEdition(*edition);
+    for (const int background : {0, 1}) {
+      SCOPED_TRACE(::testing::Message() << edition->program << " over " << background);
+      graph::SetFillStyle(graph::SolidFill, background);
+      graph::Bar(0, 0, 100, 100);
+      tiva::DrawArrow(40, 40, graph::Yellow);
+      int white = 0, black = 0;
+      for (int y = 40; y <= 60; ++y)
+        for (int x = 40; x <= 60; ++x) (graph::GetPixel(x, y) == 1 ? white : black)++;
+      const int changed = background == 0 ? white : black;
+      EXPECT_GE(changed, 40);
+      // Over white the rim's black and the white body inside it: from the
+      // tip along the shaft, a black, white, black crossing.
+      if (background == 1) {
+        int crossings = 0;
+        for (int y = 40; y <= 60; ++y)
+          crossings += graph::GetPixel(44, y) != graph::GetPixel(44, y + 1) ? 1 : 0;
+        EXPECT_GE(crossings, 4);
+      }
+    }
+  }
+}
+
 TEST_P(ChooserOnEga, MarkedButtonsShowTheirColours) {
   run({"Ins Ins Up Ins Esc", 1, kProblems, 0, {}, {}});
   // Problem 1 marked: light blue face; problem 2 marked then cleared: cyan.
@@ -257,5 +337,6 @@ TEST_P(ChooserOnEga, EscOnTheTopicMenuConfirmedEndsTheProgram) {
 
 INSTANTIATE_TEST_SUITE_P(Ega, ChooserOnEga, testing::ValuesIn(kit_test::kColour));
 INSTANTIATE_TEST_SUITE_P(Adapters, Chooser, testing::ValuesIn(kit_test::kEveryAdapter));
+INSTANTIATE_TEST_SUITE_P(TwoColours, ChooserOnTwoColours, testing::ValuesIn(kit_test::kTwoColour));
 
 }  // namespace

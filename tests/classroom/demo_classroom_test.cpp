@@ -61,12 +61,13 @@ class DemoClassroom : public testing::Test {
   static inline fs::path room_;
 };
 
-TEST_F(DemoClassroom, HasTheBuiltBank) {
-  for (int t = 1; t <= 9; ++t)
-    for (const char* ext : {".kat", ".naz", ".txt"}) {
-      const std::string name = "a" + std::to_string(t) + ext;
+TEST_F(DemoClassroom, HasTheBuiltBankWithItsLevels) {
+  for (int t = 1; t <= 9; ++t) {
+    const std::string topic = "a" + std::to_string(t);
+    for (const std::string& name :
+         {topic + ".kat", topic + ".naz", topic + ".txt", "levels/" + topic + ".sl"})
       EXPECT_EQ(Read(room_ / name), Read(fs::path(KIT_BANK_DIR) / name)) << name;
-    }
+  }
 }
 
 // The console on drive F: sends into CLASS\PCnn; each student's drive F:

@@ -62,7 +62,17 @@ TEST_F(Refusals, WrongCommandLinesChangeNothing) {
        "--example-group takes no value"},
       {{"teacher", "room", "--computers", "3", "--share-name", "my share"}, "--share-name expects"},
       {{"teacher", "room", "--computers", "3", "--network", "10.0.0.0/8 *"}, "--network expects"},
+      // smbd would serve another folder than the classroom's.
+      {{"teacher", "k%U", "--computers", "3"},
+       "k%U/CLASS cannot be shared with Samba: the path holds \"%\", which Samba replaces"},
+      {{"teacher", "k\x01x", "--computers", "3"}, "the path holds a control character"},
       {{"student", "lesson", "--computer", "1"}, "--share is missing"},
+      {{"student", "lesson", "--computer", "1", "--share", "//teacher"},
+       "--share expects the teacher's share as //TEACHER/SHARE"},
+      {{"student", "lesson", "--computer", "1", "--share", "//teacher/a b"},
+       "not \"//teacher/a b\""},
+      {{"student", "lesson", "--computer", "1", "--share", "//teacher/class", "--no-settings"},
+       "--share //TEACHER/SHARE mounts the share for this user at each login"},
       {{"student", "lesson", "--share", "room/CLASS"}, "--computer is missing"},
       {{"student", "lesson", "--computer", "100", "--share", "room/CLASS"}, "from 0 to 99"},
       {{"student", "lesson", "--computer", "1", "--share", "nowhere"}, "nowhere is not a folder"},
@@ -77,6 +87,7 @@ TEST_F(Refusals, WrongCommandLinesChangeNothing) {
       {{"start", "tiva", "now"}, "start expects one program"},
       {{"start", "/bin/sh"}, "start expects one program"},
       {{"sample", "../../bin/sh"}, "sample expects the name of one sample program: arrangements,"},
+      {{"mount", "now"}, "mount takes no more than --foreground"},
       {{"lesson"}, "unknown command \"lesson\""},
   };
   for (const auto& c : cases) {

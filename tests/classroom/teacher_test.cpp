@@ -3,6 +3,7 @@
 // refreshes.
 #include <gtest/gtest.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "classroom_tool.h"
@@ -23,13 +24,16 @@ TEST(Teacher, LaysOutTheClassroomAndSaysHowToShareIt) {
 
   EXPECT_EQ(Read(room / "tiva.cfg"),
             Dos("USERKOL=3\nSUBJECT=Физика\nAUTHOR=Школа № 5\nPATH=G:\\CLASS\\PC00\nTIME=60\n"));
-  for (const auto& file : fs::directory_iterator(KitData() / "bank"))
-    EXPECT_EQ(Read(room / file.path().filename()), Read(file.path())) << file.path();
+  for (const auto& file : fs::recursive_directory_iterator(KitData() / "bank")) {
+    if (!file.is_regular_file()) continue;
+    EXPECT_EQ(Read(room / file.path().lexically_relative(KitData() / "bank")), Read(file.path()))
+        << file.path();
+  }
+  EXPECT_TRUE(fs::exists(room / "levels/a9.sl"));
   for (const char* name : {"tema.lst", "tiva.hlp", "a1.dif"})
     EXPECT_EQ(Read(room / name), Dos(Read(KitData() / "classroom" / name))) << name;
-  // The console reads levels to the end of the file: no line end after the last.
-  const std::string levels = Dos(Read(KitData() / "classroom/a1.sl"));
-  EXPECT_EQ(Read(room / "a1.sl"), levels.substr(0, levels.size() - 2));
+  // The example group takes the suggested levels of topic 3.
+  EXPECT_EQ(Read(room / "a1.sl"), Read(KitData() / "bank/levels/a3.sl"));
   for (const char* pc : {"PC00", "PC01", "PC02"})
     EXPECT_TRUE(fs::is_directory(room / "CLASS" / pc));
   EXPECT_FALSE(fs::exists(room / "CLASS/PC03"));
@@ -49,6 +53,55 @@ TEST(Teacher, LaysOutTheClassroomAndSaysHowToShareIt) {
   EXPECT_NE(ran.out.find("\n" + share + " 192.168.5.0/24(ro,sync,no_subtree_check,root_squash)\n"),
             std::string::npos)
       << ran.out;
+}
+
+// Root lays the classroom out for the teacher's account: the classroom
+// folder, what is laid out in it, CLASS and each computer's folder with
+// the material in it become the account's, links are not followed, and a
+// computer's folder the account still could not write is named in a
+// warning.
+TEST(Teacher, RootLaysOutTheClassroomForTheTeachersAccount) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs root, to give the classroom to another account";
+  const passwd* nobody = ::getpwnam("nobody");
+  ASSERT_NE(nobody, nullptr);
+  kit_test::ScratchDir home;
+  const fs::path room = home.path() / "room";
+  ASSERT_EQ(RunClassroom({"teacher", "room", "--computers", "3"}, home.path()).exit_code, 0);
+  Write(room / "CLASS/PC02/v0.dan", "sent before\r\n");
+  Write(home.path() / "outside.txt", "root's own");
+  fs::create_symlink(home.path() / "outside.txt", room / "CLASS/PC00/link");
+  fs::permissions(room / "CLASS/PC01", fs::perms::owner_read | fs::perms::owner_exec |
+                                           fs::perms::group_read | fs::perms::group_exec);
+
+  const auto ran =
+      RunClassroom({"teacher", "room", "--computers", "3", "--teacher", "nobody"}, home.path());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  const auto owner = [](const fs::path& path) {
+    struct stat status {};
+    return ::lstat(path.c_str(), &status) == 0 ? status.st_uid : ~0u;
+  };
+  for (const char* name : {"", "tiva.cfg", ".tiva-classroom", "a1.kat", "tema.lst", "CLASS",
+                           "CLASS/PC00", "CLASS/PC01", "CLASS/PC02", "CLASS/PC02/v0.dan"})
+    EXPECT_EQ(owner(room / name), nobody->pw_uid) << name;
+  EXPECT_EQ(owner(home.path() / "outside.txt"), 0u);
+  EXPECT_EQ(owner(room / "CLASS/PC00/link"), 0u);
+  EXPECT_NE(ran.out.find("   force user = nobody\n"), std::string::npos) << ran.out;
+  EXPECT_NE(ran.err.find("Warning: the console, run as nobody, could not write in CLASS/PC01, "
+                         "and nothing it sends would arrive there."),
+            std::string::npos)
+      << ran.err;
+  EXPECT_EQ(ran.err.find("PC00"), std::string::npos) << ran.err;
+
+  for (const auto& [args, said] : std::vector<std::pair<std::vector<std::string>, std::string>>{
+           {{"--teacher", "no_such_account"},
+            "--teacher: there is no account \"no_such_account\" on this computer"},
+           {{"--system"}, "--system run as root needs --teacher USER"}}) {
+    std::vector<std::string> command = {"teacher", "room", "--computers", "3"};
+    command.insert(command.end(), args.begin(), args.end());
+    const auto refused = RunClassroom(command, home.path());
+    EXPECT_EQ(refused.exit_code, 2) << said;
+    EXPECT_NE(refused.err.find(said), std::string::npos) << refused.err;
+  }
 }
 
 // A folder's blanks, quotes, backslashes and "#" reach /etc/exports
@@ -155,6 +208,28 @@ TEST_F(TeacherAgain, LaysOutADeletedTivaCfgAgain) {
   EXPECT_EQ(Read(room() / "tiva.cfg"), config);
   EXPECT_EQ(Read(room() / "CLASS/PC01/v0.dan"), "sent\r\n");
   EXPECT_NE(again.out.find("  laid out: tiva.cfg\n"), std::string::npos) << again.out;
+}
+
+// A tiva.cfg that the teacher's editor saved in UTF-8 stays UTF-8 when the
+// set-up sets what it is given, Cyrillic values too; one with a letter the
+// console cannot show is refused with its line, and left as it is.
+TEST_F(TeacherAgain, EditsAUtf8TivaCfgInUtf8) {
+  ASSERT_EQ(teacher("3").exit_code, 0);
+  Write(room() / "tiva.cfg", "USERKOL=3\r\nSUBJECT=Физика\r\nPATH=F:\\CLASS\\PC00\r\n");
+  const auto ran = RunClassroom({"teacher", "room", "--computers", "4", "--author", "Школа № 5"},
+                                home_.path(), {}, (kit_ / "bin/tiva-classroom").string());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(Read(room() / "tiva.cfg"),
+            "USERKOL=4\r\nSUBJECT=Физика\r\nPATH=F:\\CLASS\\PC00\r\nAUTHOR=Школа № 5\r\n");
+
+  const std::string foreign = "USERKOL=3\r\nAUTHOR=José\r\n";
+  Write(room() / "tiva.cfg", foreign);
+  const auto refused = teacher("5");
+  EXPECT_EQ(refused.exit_code, 1);
+  EXPECT_NE(refused.err.find("tiva.cfg, line 2: the letter U+00E9 is not in code page 866"),
+            std::string::npos)
+      << refused.err;
+  EXPECT_EQ(Read(room() / "tiva.cfg"), foreign);
 }
 
 }  // namespace

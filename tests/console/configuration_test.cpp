@@ -34,7 +34,8 @@ const std::vector<ConfigCase>& Cases() {
       {"lowercase key", "userkol=12\r\n", 12},
       {"blanks around the equals sign", "UserKol = 12\r\n", 12},
       {"blank after the equals sign", "USERKOL= 12\r\n", 12},
-      {"blank after the number", "USERKOL=12 \r\n", 0},
+      {"blanks after the number", "USERKOL=12  \r\n", 12},
+      {"only blanks", "USERKOL=  \r\n", 0},
       {"not a number", "USERKOL=twelve\r\n", 0},
       {"beyond 16 bits", "USERKOL=99999\r\n", 0},
       {"key without equals sign", "USERKOL 12\r\n", 0},
@@ -56,6 +57,10 @@ const std::vector<ConfigCase>& Cases() {
       {"last line without line end", "TIME=45", 0, "", "", "", 45},
       {"lines ended by LF", "USERKOL=3\nTIME=7\n", 3, "", "", "", 7},
       {"later line wins", "USERKOL=3\r\nUSERKOL=5\r\n", 5},
+      {"saved in UTF-8", "SUBJECT=Информатика\r\nAuthor=Петров a.b.\r\n", 0, "по Информатике",
+       "Петров A.B."},
+      {"saved in UTF-8 with a byte order mark", "\xEF\xBB\xBFUSERKOL=4\r\nSUBJECT=Физика\r\n", 4,
+       "по Физике"},
       {"every key in any order",
        std::string("time=120\r\npath=c:\\net\\st01\r\nAUTHOR=Kit 2\r\nSUBJECT=История"_cp) +
            "\r\nUSERKOL=16\r\n",
@@ -85,6 +90,14 @@ TEST_F(ConfigurationTest, LinesGiveTheirValues) {
     EXPECT_EQ(tiva::state.PathInst.view(), c.path_inst);
     EXPECT_EQ(tiva::state.TimeDelay, c.time_delay);
   }
+}
+
+// A UTF-8 file with a letter that the console cannot show is refused with
+// its name and line, where it would show a question mark.
+TEST_F(ConfigurationTest, AUtf8LetterOutsideCodePage866StopsTheConsole) {
+  put("tiva.cfg", "USERKOL=3\r\nAUTHOR=José\r\n");
+  EXPECT_EXIT(tiva::Install(), testing::ExitedWithCode(100),
+              "tiva.cfg, line 2: the letter U\\+00E9 is not in code page 866");
 }
 
 TEST_F(ConfigurationTest, FileNameInAnyCase) {

@@ -127,6 +127,24 @@ TEST_P(ConsoleRunTest, BlanksAfterTheSubjectLeaveTheSplashScreenAsWithout) {
   EXPECT_TRUE(Shot("blanks") == Shot("plain"));
 }
 
+// A teacher's editor saves UTF-8: tiva.cfg and tiva_m's topic list so saved
+// give the screens that the files in code page 866 give.
+TEST_P(ConsoleRunTest, FilesSavedInUtf8ShowAsInCodePage866) {
+  const std::string topics = "Линейные алгоритмы\r\nЦиклы\r\n";
+  for (const bool utf8 : {false, true}) {
+    const std::string config = "USERKOL=12\r\nSUBJECT=Русский язык\r\nAUTHOR=Школа № 57\r\n";
+    put("tiva.cfg", utf8 ? config : rtl::to_cp866(config));
+    put("tema.lst", utf8 ? topics : rtl::to_cp866(topics));
+    const std::string in = utf8 ? "utf8" : "cp866";
+    const auto ran =
+        Run(program(), "shot splash_" + in + R"( "x" wait 1 shot topics_)" + in + R"( F10 "y")");
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  }
+  ASSERT_FALSE(Shot("splash_cp866").empty());
+  EXPECT_TRUE(Shot("splash_utf8") == Shot("splash_cp866"));
+  EXPECT_TRUE(Shot("topics_utf8") == Shot("topics_cp866"));
+}
+
 // The splash screen of each edition on a colour and a two-colour screen,
 // against pictures a person has looked at. KIT_UPDATE_GOLDEN=1 writes the
 // pictures of this build in their place (look at them before committing).
@@ -135,6 +153,34 @@ TEST_P(ConsoleRunTest, SplashScreenMatchesItsPicture) {
     SCOPED_TRACE(adapter);
     const std::string name = "splash_" + program() + "_" + adapter;
     const auto ran = Run(program(), "shot " + name + R"( "x" F10 "y")", adapter);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    ExpectLooksLike(
+        name, std::filesystem::path(KIT_SOURCE_DIR) / "tests/console/golden" / (name + ".png"));
+  }
+}
+
+// The topic menu on the two-colour screens with the arrow half on its
+// button's edge: a white arrow in a black rim, seen over the black work
+// area and over the white button alike. tiva's arrow starts on its first
+// button and goes right to the button's end; tiva_m's starts below and
+// right of its one topic and goes up to the button's right end.
+TEST_P(ConsoleRunTest, TwoColourArrowMatchesItsPicture) {
+  struct Walk {
+    const char* adapter;
+    const char* tiva;
+    const char* tiva_m;
+  };
+  const Walk walks[] = {
+      {"CGA", "Right Right Right Right Right Right Right", "Up Up Up Up Left"},
+      {"HERC", "Right Right Right Right", "Up Up Up Up Left"},
+  };
+  for (const Walk& walk : walks) {
+    SCOPED_TRACE(walk.adapter);
+    const std::string name = "arrow_" + program() + "_" + walk.adapter;
+    const auto ran = Run(program(),
+                         std::string(R"("x" )") + (program() == "tiva" ? walk.tiva : walk.tiva_m) +
+                             " shot " + name + R"( F10 "y")",
+                         walk.adapter);
     ASSERT_EQ(ran.exit_code, 0) << ran.err;
     ExpectLooksLike(
         name, std::filesystem::path(KIT_SOURCE_DIR) / "tests/console/golden" / (name + ".png"));

@@ -4,11 +4,11 @@
 
 #include <vector>
 
-#include "../toolkit/graphics_fixture.h"
 #include "console/console.h"
 #include "core/cp866.h"
 #include "text/crt.h"
 #include "toolkit/design_space.h"
+#include "toolkit/graphics_fixture.h"
 
 namespace {
 

@@ -29,10 +29,11 @@ struct Edition {
 };
 
 // tiva: topic 1 under the arrow. tiva_m: nine topics with the arrow right
-// of the column, on topic 5; three problems with the arrow low and right.
+// of the column, on topic 5; its 24 problems in two columns with the arrow
+// right of the first, two steps left and four up onto problem 1.
 const Edition kEditions[] = {
     {"tiva", R"("x" Enter Ins Ins Enter)", R"("x" Enter Ins Ins Enter)", "1", "Enter"},
-    {"tiva_m", R"("x" Left Left Enter Left Up Up Up Up Ins Ins Enter)",
+    {"tiva_m", R"("x" Left Left Enter Left Left Up Up Up Up Ins Ins Enter)",
      R"("x" Left Left Enter Left Left Up Up Up Up Ins Ins Enter)", "5", "Left Left Enter"},
 };
 // Seven sections marked, and Enter on the eighth (which tiva_m marks too).
@@ -90,6 +91,28 @@ TEST_P(Dialogue, ClosingTheWindowAsksTheExitQuestionOrLeavesTheScreen) {
   EXPECT_TRUE(Shot("declined") == Shot("menu"));
   EXPECT_TRUE(Shot("page") != Shot("menu"));
   EXPECT_TRUE(Shot("back") == Shot("menu")) << "out of the viewer, back on the output-mode menu";
+}
+
+// On the number entries a close is what Esc is there: tiva_m's page- and
+// group-number entries ask the exit question, tiva's, which know no Esc,
+// take no notice of it.
+TEST_P(Dialogue, ClosingTheWindowOnTheNumberEntries) {
+  const bool asks = std::string(edition().program) == "tiva_m";
+  for (const char* entry : {" Down Enter wait 1 Enter wait 1",  // the first page's number
+                            " Down Down Enter wait 1 Down Enter wait 1 Down Enter wait 1"}) {
+    SCOPED_TRACE(entry);
+    const std::string keys =
+        to_output_menu() + entry + " wait 0.1 shot entry close wait 0.1" + " shot closed" +
+        (asks ? R"( "n" wait 0.1 shot declined F10 "y")" : R"( "1" Enter wait 5 F10 "y")");
+    const auto ran = Run(edition().program, keys);
+    ASSERT_EQ(ran.exit_code, 0) << ran.err;
+    if (asks) {
+      EXPECT_TRUE(Shot("closed") != Shot("entry")) << "the exit question";
+      EXPECT_TRUE(Shot("declined") == Shot("entry"));
+    } else {
+      EXPECT_TRUE(Shot("closed") == Shot("entry"));
+    }
+  }
 }
 
 TEST_P(Dialogue, TwoColourScreensShowTheMaterialInTextMode) {

@@ -8,6 +8,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -48,9 +50,10 @@ class DistributionDialogue : public kit_test::DemoClassroomRun,
  protected:
   void SetUp() override {
     DemoClassroomRun::SetUp();
-    const fs::path classroom = fs::path(KIT_SOURCE_DIR) / "data" / "classroom";
-    for (const char* name : {"a1.dif", "a1.sl"})
-      put(name, kit_test::ReadUtf8AsDos(classroom / name));
+    // The demo group, with the suggested levels of topic 3 the build wrote.
+    put("a1.dif", kit_test::ReadUtf8AsDos(fs::path(KIT_SOURCE_DIR) / "data/classroom/a1.dif"));
+    std::ifstream levels(fs::path(KIT_BANK_DIR) / "levels/a3.sl", std::ios::binary);
+    put("a1.sl", std::string(std::istreambuf_iterator<char>(levels), {}));
     for (int n = 0; n < 12; ++n) fs::create_directories(dir() / "CLASS" / PC(n));
     ::setenv("TIVA_DRIVE_F", dir().c_str(), 1);
     ::setenv("TIVA_SEED", "19", 1);

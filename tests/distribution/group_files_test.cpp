@@ -150,7 +150,7 @@ TEST_F(GroupFiles, LinesWrittenReadBackUnchanged) {
 // long it is: a megabyte of junk after a student does not reach the next.
 TEST_F(GroupFiles, LinesAreReadUpTo255Characters) {
   const std::string a = Name20("Антонов"_cp), b = Name20("Борисов"_cp);
-  put("a1.dif", a + " 1 00" + std::string(1 << 20, ' ') + "junk\r\n" + b + " 2 01\r\n");
+  put("a1.dif", a + " 1 00" + std::string(60000, ' ') + "junk\r\n" + b + " 2 01\r\n");
   const auto group = tiva::ReadGroupFile("a1.dif");
   ASSERT_EQ(group.status, FileRead::kRead);
   ASSERT_EQ(group.students.size(), 2u);
@@ -158,10 +158,40 @@ TEST_F(GroupFiles, LinesAreReadUpTo255Characters) {
   EXPECT_EQ(group.students[1].Fio.str(), b);
   EXPECT_EQ(group.bad_computer_line, 0);
 
-  put("a1.sl", "1 2\r\n" + std::string(1 << 20, '7') + "\r\n3\r\n");
+  put("a1.sl", "1 2\r\n" + std::string(60000, '7') + "\r\n3\r\n");
   const auto levels = tiva::ReadDifficultyFile("a1.sl");
   EXPECT_EQ(levels.status, FileRead::kBad);
   EXPECT_EQ(levels.bad_line, 2);
+}
+
+// A group file saved in UTF-8 holds the same students, and the student
+// table writes it back in UTF-8, byte for byte as it came when unchanged.
+TEST_F(GroupFiles, AUtf8GroupFileIsReadAndWrittenBackInUtf8) {
+  const std::string utf8 = rtl::to_utf8(Name20("Ёлкина Ю.Ю."_cp)) + " 3 05\r\n" +
+                           rtl::to_utf8(Name20("Жуков Щ."_cp)) + " 1 11\r\n";
+  for (const std::string& file : {utf8, "\xEF\xBB\xBF" + utf8}) {
+    put("a1.dif", file);
+    const auto group = tiva::ReadGroupFile("a1.dif");
+    ASSERT_EQ(group.status, FileRead::kRead);
+    ASSERT_EQ(group.students.size(), 2u);
+    EXPECT_EQ(group.students[0].Fio.str(), Name20("Ёлкина Ю.Ю."_cp));
+    EXPECT_EQ(group.students[1].PC_Scooler.str(), " 11");
+    ASSERT_EQ(tiva::WriteGroupFile("a1.dif", group.students, group.encoding), 0);
+    EXPECT_EQ(get("a1.dif"), file);
+  }
+  put("a1.dif", rtl::to_cp866(utf8));
+  const auto in_cp866 = tiva::ReadGroupFile("a1.dif");
+  ASSERT_EQ(in_cp866.status, FileRead::kRead) << rtl::to_utf8(in_cp866.refused);
+  EXPECT_EQ(in_cp866.encoding, dos::TextEncoding::kCp866);
+  ASSERT_EQ(tiva::WriteGroupFile("a1.dif", in_cp866.students, in_cp866.encoding), 0);
+  EXPECT_EQ(get("a1.dif"), rtl::to_cp866(utf8));
+}
+
+TEST_F(GroupFiles, AUtf8LetterOutsideCodePage866IsReportedWithItsLine) {
+  put("a1.dif", rtl::to_utf8(Name20("Иванов И.И."_cp)) + " 3 05\r\nJosé Núñez            2 01\r\n");
+  const auto group = tiva::ReadGroupFile("a1.dif");
+  EXPECT_EQ(group.status, FileRead::kRefused);
+  EXPECT_EQ(group.refused, "a1.dif, стр.2: буква не из кодовой страницы 866"_cp);
 }
 
 TEST_F(GroupFiles, AGroupFileThatCannotBeWrittenLeavesNothing) {

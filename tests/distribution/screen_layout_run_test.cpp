@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -121,6 +122,56 @@ TEST_P(ScreenLayout, TheNumberEntryCursorStandsInTheFieldUnderTheTypedDigit) {
   for (int y = rows[0] - 8; y < rows[0]; ++y)
     for (int i = 0; i < 9; ++i) digit_pixels += shot.at(x + i, y) == kWhite;
   EXPECT_GT(digit_pixels, 0) << "the digit stands right above the cursor";
+}
+
+// The digit typed into the group-number entry stands in the middle of the
+// black field, as high above its middle as below (on the Hercules screen
+// it stood at the field's top, its text rows being 13 lines high).
+TEST_P(ScreenLayout, TheTypedNumberStandsInTheMiddleOfItsField) {
+  run(std::string(kToDistribution) + kToGroupNumber + " \"7\" wait 0.1 shot typed_digit Backspace" +
+      kToTable + " Esc");
+  const kit_test::Image shot = Shot("typed_digit");
+  const std::vector<int> cursor = CursorRowsInTheBox(shot);
+  ASSERT_EQ(cursor.size(), 1u);
+  // The field: the black run through the cursor's row right of the digit.
+  const int left = Scaled(340, shot.width, 640);
+  int top = cursor[0], bottom = cursor[0];
+  while (shot.at(left, top - 1) == kBlack) --top;
+  while (shot.at(left, bottom + 1) == kBlack) ++bottom;
+  // The digit's rows above the cursor.
+  const int x = Scaled(312, shot.width, 640);
+  int first = -1, last = -1;
+  for (int y = top; y < cursor[0]; ++y)
+    for (int i = 0; i < 9; ++i)
+      if (shot.at(x + i, y) == kWhite) {
+        if (first < 0) first = y;
+        last = y;
+      }
+  ASSERT_GE(first, 0) << "no digit in the field " << top << ".." << bottom;
+  const int above = first - top, below = bottom - last;
+  EXPECT_LE(std::abs(above - below), 8)
+      << top << ".." << bottom << ", digit " << first << ".." << last;
+}
+
+// The student table stands in the middle of the screen, its names under the
+// first word of the header: the header is centred, the names are placed in
+// pixels, on the 720-column screen moved with its middle.
+TEST_P(ScreenLayout, TheStudentNamesStandUnderTheirHeader) {
+  run(std::string(kToDistribution) + kToGroupNumber + kToTable + " shot table Esc");
+  const kit_test::Image shot = Shot("table");
+  const auto first_letter_x = [&](int y1, int y2) {
+    for (int x = Scaled(30, shot.width, 640); x < shot.width / 2; ++x)
+      for (int y = y1; y <= y2; ++y)
+        if (shot.at(x, y) == 0xFFFF55 || (shot.at(x, y) == kWhite && adapter() != "EGA")) return x;
+    return -1;
+  };
+  // The header's line and the first row's, from their design places.
+  const int header_y = Scaled(53, shot.height, 350);
+  const int row_y = Scaled(65, shot.height, 350) + 5;
+  const int header_x = first_letter_x(header_y - 3, header_y + 3);
+  const int name_x = first_letter_x(row_y - 3, row_y + 3);
+  ASSERT_GT(header_x, 0);
+  EXPECT_NEAR(name_x, header_x, 8);
 }
 
 // The group-number entry's hint, in the band as the menus' are.

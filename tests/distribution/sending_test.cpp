@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "distribution/classroom_fixture.h"
+#include "gfx/graph.h"
 #include "toolkit/chooser/transitions.h"
+#include "toolkit/design_space.h"
 #include "toolkit/distribution/per_problem_send.h"
 #include "toolkit/distribution/send_step.h"
 #include "toolkit/state.h"
@@ -48,11 +50,19 @@ TEST_P(Sending, TheFirstMissingDirectoryEndsTheRun) {
   EXPECT_EQ(state.T, 5) << "stopped at computer 5";
 }
 
-TEST_P(Sending, NoComputersNoSend) {
+// A classroom of no computers sends nothing and says why, in the message
+// box, instead of coming back to the menu without a word.
+TEST_P(Sending, NoComputersNoSendAndAMessage) {
   for (const int kol : {0, -3}) {
     state.NumProc = 12;
     state.User_Kol = static_cast<tiva::int16>(kol);
+    const auto before = Snapshot();
+    bool box = false;
+    keys.on_idle = [&] { box = graph::GetPixel(tiva::ScaleX(200), tiva::ScaleY(176)) == 12; };
     tiva::SendSameToAll();
+    keys.on_idle = nullptr;
+    EXPECT_TRUE(box) << "the message box while the message is read";
+    EXPECT_EQ(Snapshot(), before);
     EXPECT_EQ(state.NumProc, 12);
     for (int n = 0; n < 12; ++n) EXPECT_FALSE(sent(PC(n)));
   }

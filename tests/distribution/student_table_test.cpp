@@ -126,9 +126,10 @@ TEST_P(StudentTable, AnEmptyGroupGivesAnEmptyTableAndAnEmptyFile) {
   for (int n = 0; n < 12; ++n) EXPECT_FALSE(sent(PC(n)));
 }
 
-// The cursor of an empty table stays where it is: the screen ends as it
-// does when the table is left at once. (The first run leaves the work
-// area's fill as the console keeps it.)
+// The cursor of an empty table stays where it is, and the arrows, which
+// take it off and put it back, leave no underline on the panel: the screen
+// ends as it does when the table is left at once. (The first run leaves
+// the work area's fill as the console keeps it.)
 TEST_P(StudentTable, TypingIntoAnEmptyTableDrawsNothing) {
   put("a1.dif", "");
   for (int left = 0; left < 2; ++left) {
@@ -138,6 +139,11 @@ TEST_P(StudentTable, TypingIntoAnEmptyTableDrawsNothing) {
   const auto left_at_once = Snapshot();
   type(std::string(25, '1'));
   press(key::kDown);
+  press(key::kRight);
+  press(key::kLeft);
+  press(key::kUp);
+  press(key::kRight);
+  press(key::kLeft);  // back to the column the table starts in
   type(" \x1b");
   run();
   EXPECT_TRUE(Snapshot() == left_at_once);

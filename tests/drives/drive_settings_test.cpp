@@ -28,6 +28,16 @@ std::string Described(const dos::SettingsFile& read, const fs::path& dir) {
   return text;
 }
 
+// Drive F as the two drives files `user` and `machine`, written into
+// `dir`, and the variable TIVA_DRIVE_F (nullptr: not set) map it.
+dos::DriveMapping MapDriveF(const kit_test::ScratchDir& dir, const char* variable, const char* user,
+                            const char* machine) {
+  dir.write("user.conf", user);
+  dir.write("machine.conf", machine);
+  return dos::MapDrive('F', variable, dos::ReadSettingsFile(dir.path() / "user.conf"),
+                       dos::ReadSettingsFile(dir.path() / "machine.conf"));
+}
+
 TEST(SettingsFile, ReadsOneSettingALine) {
   const struct {
     const char* content;
@@ -104,15 +114,39 @@ TEST(DriveSettings, EnvironmentOverUserFileOverMachineFile) {
   };
   kit_test::ScratchDir dir;
   for (const auto& c : cases) {
-    dir.write("user.conf", c.user);
-    dir.write("machine.conf", c.machine);
-    const auto mapping =
-        dos::MapDrive('F', c.variable, dos::ReadSettingsFile(dir.path() / "user.conf"),
-                      dos::ReadSettingsFile(dir.path() / "machine.conf"));
+    const auto mapping = MapDriveF(dir, c.variable, c.user, c.machine);
     std::string got = mapping.folder.value_or("-");
     if (!mapping.fault.empty()) got = mapping.fault.substr(dir.path().string().size() + 1);
     EXPECT_EQ(got, c.folder) << (c.variable ? c.variable : "unset") << " | " << c.user << " | "
                              << c.machine;
+  }
+}
+
+// When the user's drives file decides a drive that the machine's maps to
+// another folder, the mapping says which file wins and where both stand.
+TEST(DriveSettings, TellsWhenTheUsersFileOverridesTheMachines) {
+  const struct {
+    const char* variable;
+    const char* user;
+    const char* machine;
+    const char* overridden;  // after the folder's name, "" for none
+  } cases[] = {
+      {nullptr, "# mine\nF=/home/t/room\n", "G=/g\nF=/srv/room\n",
+       "drive F: is /home/t/room (/user.conf:2), not /srv/room (/machine.conf:2): the user's "
+       "drives file wins over the machine's"},
+      {nullptr, "F=/srv/room\n", "F=/srv/room\n", ""},
+      {nullptr, "G=/home/t/room\n", "F=/srv/room\n", ""},
+      {nullptr, "F=/home/t/room\n", "", ""},
+      {nullptr, "F=/home/t/room\n", "F /srv/room\n", ""},  // a machine's file that cannot be used
+      {"/env", "F=/home/t/room\n", "F=/srv/room\n", ""},
+  };
+  kit_test::ScratchDir dir;
+  for (const auto& c : cases) {
+    const auto mapping = MapDriveF(dir, c.variable, c.user, c.machine);
+    std::string said = mapping.overridden;
+    for (std::size_t at; (at = said.find(dir.path().string())) != std::string::npos;)
+      said.erase(at, dir.path().string().size());
+    EXPECT_EQ(said, c.overridden) << c.user << " | " << c.machine;
   }
 }
 

@@ -37,10 +37,10 @@ TEST_P(HelpDialogue, F1ShowsThePageOfEachScreenAndTheNumberEntryShowsTheFirst) {
   // Topics, problems, sections, output mode, numbering question, number
   // entry, section titles question; then back and out.
   const std::string keys = std::string("\"x\"") + HelpOn("0") + " Left Left Enter" + HelpOn("1") +
-                           (cga() ? " Left Left" : " Left") + " Up Up Up Up Ins Ins Enter" +
-                           HelpOn("2") + " Ins Ins Ins Ins Ins Ins Ins Enter" + HelpOn("3") +
-                           " Down Enter" + HelpOn("8") + " Enter" + HelpOn("4") + " \"7\" Enter" +
-                           HelpOn("5") + " Esc Esc" + kit_test::kLeave;
+                           " Left Left Up Up Up Up Ins Ins Enter" + HelpOn("2") +
+                           " Ins Ins Ins Ins Ins Ins Ins Enter" + HelpOn("3") + " Down Enter" +
+                           HelpOn("8") + " Enter" + HelpOn("4") + " \"7\" Enter" + HelpOn("5") +
+                           " Esc Esc" + kit_test::kLeave;
   const auto ran = Run("tiva_m", keys, adapter());
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   for (const char* screen : {"0", "1", "2", "3", "8", "4", "5"}) {
@@ -73,6 +73,23 @@ TEST_P(HelpDialogue, TheComputerAndGroupNumberScreensShowTheFirstPage) {
     EXPECT_TRUE(Box(help) == Box("help0"));
     EXPECT_TRUE(Shot(std::string("off") + screen) == Shot(std::string("on") + screen));
   }
+}
+
+// The second click of a double click waits for the next look at the mouse;
+// the screen that took the first is gone by then, and the click goes with
+// it: a double click that ends the splash screen, or closes a help page,
+// closes no help page that F1 opens at once after it.
+TEST_P(HelpDialogue, TheRestOfADoubleClickClosesNoHelpPage) {
+  const std::string double_click = " press left release left press left release left";
+  const std::string keys = double_click + " wait 0.1 shot menu F1 wait 0.1 shot help" +
+                           double_click + " wait 0.1 shot closed F1 wait 0.1 shot again Esc" +
+                           kit_test::kLeave;
+  const auto ran = Run("tiva_m", keys, adapter());
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  ASSERT_FALSE(Shot("help").empty());
+  EXPECT_TRUE(Shot("help") != Shot("menu")) << "the page opened on F1 stays";
+  EXPECT_TRUE(Shot("closed") == Shot("menu")) << "a click closes it";
+  EXPECT_TRUE(Shot("again") == Shot("help")) << "and the next F1 opens it again";
 }
 
 TEST_P(HelpDialogue, PagesMissingAtTheEndOfAShortFileAreEmpty) {

@@ -91,6 +91,13 @@ TEST_F(Installed, SetsUpAClassroomFromItsOwnDataAndTheConsoleRunsThere) {
   ASSERT_EQ(set_up.exit_code, 0) << set_up.err;
   EXPECT_EQ(Read(home_ / "room/tema.lst"), Dos("Тема из установки\n"));
   EXPECT_EQ(Read(home_ / "room/a3.txt"), Read(kit_ / "share/classroom-kit/bank/a3.txt"));
+  EXPECT_EQ(Read(home_ / "room/levels/a3.sl"),
+            Read(kit_ / "share/classroom-kit/bank/levels/a3.sl"));
+  // The teacher proves a topic of the classroom with the installed tool.
+  const auto checked = run("tiva-bank-builder", {"check", "room/a3"});
+  EXPECT_EQ(checked.exit_code, 0) << checked.out << checked.err;
+  EXPECT_NE(checked.out.find("Задач: 24; верны: 24; с ошибками: 0.\n"), std::string::npos)
+      << checked.out;
 
   const auto console = run("tiva-classroom", {"start", "tiva_m"},
                            {{"TIVA_DISPLAY", "headless"},

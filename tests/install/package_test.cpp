@@ -52,12 +52,24 @@ TEST_F(Package, HoldsTheKitWhereDebianKeepsItAndDeclaresItsLibraries) {
     EXPECT_NE(contents.out.find(file), std::string::npos) << file;
 }
 
-TEST_F(Package, LintianFindsNoError) {
+// lintian with every tag it has: no error, no warning but the one a package
+// never uploaded to Debian cannot avoid, and none of the notes on stripping,
+// on files shipped twice or on empty folders; nor on hardening, where the
+// build takes Debian's flags (the sanitized build does not).
+TEST_F(Package, LintianFindsNoErrorAndNoWarning) {
   if (!fs::exists("/usr/bin/lintian"))
     GTEST_SKIP() << "lintian is not installed; scripts/package.sh installs it and runs it";
-  const auto checked = kit_test::RunProgram("/usr/bin/lintian", {deb_.string()}, slow());
-  EXPECT_EQ(checked.out.find("E: "), std::string::npos) << checked.out;
+  const auto checked = kit_test::RunProgram(
+      "/usr/bin/lintian",
+      {"-I", "--pedantic", "--suppress-tags", "initial-upload-closes-no-bugs", deb_.string()},
+      slow());
   EXPECT_EQ(checked.exit_code, 0) << checked.out << checked.err;
+  for (const char* tag : {"E: ", "W: ", "binary-has-unneeded-section", "duplicate-files",
+                          "package-contains-empty-directory"})
+    EXPECT_EQ(checked.out.find(tag), std::string::npos) << tag << "\n" << checked.out;
+  if (KIT_HARDENED) {
+    EXPECT_EQ(checked.out.find("hardening-"), std::string::npos) << checked.out;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -61,7 +62,7 @@ class CUPSPrinting : public ::testing::Test {
   void SetUp() override {
     const std::string reason = kit_test::CupsCannotRunHere();
     if (!reason.empty()) GTEST_SKIP() << reason;
-    for (const char* program : {"cupsd", "lpadmin", "lp", "lpstat", "pdftotext"})
+    for (const char* program : {"cupsd", "lpadmin", "lp", "lpstat", "pdftotext", "pdfinfo"})
       ASSERT_FALSE(kit_test::FindProgram(program).empty())
           << program << " is not installed; scripts/setup.sh installs it";
     ASSERT_TRUE(fs::exists("/usr/lib/cups/backend/cups-pdf"))
@@ -88,10 +89,18 @@ class CUPSPrinting : public ::testing::Test {
                                  {"LANG", "C.UTF-8"},
                                  {"LC_ALL", "C.UTF-8"}});
   }
-  static std::string PdfText(const fs::path& pdf) {
-    return kit_test::RunProgram(kit_test::FindProgram("pdftotext").string(),
-                                {"-layout", pdf.string(), "-"})
-        .out;
+  static std::string PdfText(const fs::path& pdf, int page = 0) {
+    std::vector<std::string> args = {"-layout", pdf.string(), "-"};
+    if (page > 0)
+      args.insert(args.begin(), {"-f", std::to_string(page), "-l", std::to_string(page)});
+    return kit_test::RunProgram(kit_test::FindProgram("pdftotext").string(), args).out;
+  }
+  // The number of pages pdfinfo counts in a PDF; 0 when it cannot tell.
+  static int PdfPages(const fs::path& pdf) {
+    const std::string info =
+        kit_test::RunProgram(kit_test::FindProgram("pdfinfo").string(), {pdf.string()}).out;
+    const auto at = info.find("\nPages:");
+    return at == std::string::npos ? 0 : std::atoi(info.c_str() + at + 7);
   }
 
   kit_test::ScratchDir work_, room_;
@@ -115,6 +124,11 @@ TEST_F(CUPSPrinting, EachSheetIsAPdfWithItsCyrillicTextAndPageNumber) {
   ASSERT_EQ(pdfs.size(), sheets.size()) << "a print job for each sheet\n" << server_->Log();
   for (std::size_t i = 0; i < sheets.size(); ++i) {
     SCOPED_TRACE(pdfs[i]);
+    // One sheet, one page: none of them blank.
+    const int pages = PdfPages(pdfs[i]);
+    EXPECT_EQ(pages, 1);
+    for (int page = 1; page <= pages; ++page)
+      EXPECT_FALSE(Words(PdfText(pdfs[i], page)).empty()) << "page " << page << " is blank";
     const std::string text = PdfText(pdfs[i]);
     EXPECT_EQ(Words(text), Words(rtl::to_utf8(sheets[i])));
     EXPECT_NE(text.find("- " + std::to_string(7 + i) + " -"), std::string::npos) << text;

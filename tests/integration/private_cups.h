@@ -8,6 +8,8 @@
 // stands in for /run/dbus, so that no desktop hears of its printers.
 // Nothing of the machine's own CUPS configuration is read or written.
 
+#include <grp.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -29,12 +31,41 @@
 
 namespace kit_test {
 
+// cupsd starts its filters through cups-exec as the user lp, so every
+// folder on the way to them must be open to lp. In a chroot whose root
+// folder was made by mktemp (mode 700), none is, and the text filter
+// fails with "execv failed: Permission denied": that server cannot print
+// at all. Why lp cannot start them, tried as lp; empty when it can.
+inline std::string LpCannotStartTheFilters() {
+  const passwd* lp = ::getpwnam("lp");
+  if (lp == nullptr) return "there is no user lp, which cupsd runs its filters as";
+  const uid_t uid = lp->pw_uid;
+  const gid_t gid = lp->pw_gid;
+  return RefusedInAChild([uid, gid]() -> std::string {
+    if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+      return Failed("becoming the user lp");
+    for (const char* program :
+         {"/usr/lib/cups/daemon/cups-exec", "/usr/lib/cups/filter/texttopdf"}) {
+      std::filesystem::path way;
+      for (const auto& part : std::filesystem::path(program)) {
+        way /= part;
+        if (::access(way.c_str(), X_OK) != 0)
+          return Failed("the user lp, which cupsd starts its filters as, cannot enter or run " +
+                        way.string() + " on the way to " + program);
+      }
+    }
+    return "";
+  });
+}
+
 // Why a private cupsd with a cups-pdf queue cannot run here; empty when it
 // can.
 inline std::string CupsCannotRunHere() {
   if (::geteuid() != 0)
     return "needs root: the cups-pdf backend runs only as root, and the server's own /etc/cups "
            "needs a mount namespace that root makes";
+  if (const std::string refused = LpCannotStartTheFilters(); !refused.empty())
+    return "cupsd cannot print here: " + refused;
   const std::string refused = RefusedInAChild([] {
     return InTurn({EnterOwnMounts, EnterOwnNetwork});
   });

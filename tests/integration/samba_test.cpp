@@ -5,8 +5,13 @@
 // console sent, as in a classroom.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +19,7 @@
 #include <mutex>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -221,3 +227,174 @@ TEST_F(SambaClassroom, ASendThatRacesAFetchNeverGivesHalfAFile) {
 }
 
 }  // namespace
+
+// A student computer set up with the share's network name: the set-up
+// mounts the share with smbnetfs itself and leaves an entry that mounts
+// it at each login; after the mount is gone (its smbnetfs killed, as by a
+// restart) the login entry mounts it again, and so does the start of the
+// viewer, which then fetches through the mount the kit made.
+class StudentMount {
+ public:
+  StudentMount(const kit_test::SambaServer& server, const fs::path& home)
+      : home_(home),
+        network_("--net=/proc/" + std::to_string(::getpid()) + "/fd/" +
+                 std::to_string(server.network())) {
+    // libsmbclient keeps its state in the user's home, not the machine's
+    // folders, as it does for a user who is not root.
+    const std::string h = home.string();
+    fs::create_directories(home / ".smb");
+    std::ofstream(home / ".smb" / "smb.conf")
+        << "[global]\n  lock directory = " << h << "\n  state directory = " << h
+        << "\n  cache directory = " << h << "\n  private dir = " << h << "\n  ncalrpc dir = " << h
+        << "\n";
+  }
+  ~StudentMount() {
+    if (Mounted())
+      kit_test::RunProgram(kit_test::FindProgram("fusermount").string(),
+                           {"-u", "-z", mount().string()});
+  }
+  fs::path mount() const { return home_ / ".local/share/classroom-kit/network"; }
+  fs::path share() const { return mount() / "127.0.0.1" / kit_test::SambaServer::kShare; }
+
+  // A command of the student computer: in the teacher's network, as the
+  // student's account with its own home.
+  std::vector<std::string> InNetwork(const std::vector<std::string>& command) const {
+    std::vector<std::string> argv = {kit_test::FindProgram("nsenter").string(), network_, "--"};
+    argv.insert(argv.end(), command.begin(), command.end());
+    return argv;
+  }
+  kit_test::Environment Home() const {
+    return {{"HOME", home_.string()},
+            {"XDG_CONFIG_HOME", (home_ / ".config").string()},
+            {"XDG_DATA_HOME", (home_ / ".local/share").string()}};
+  }
+  kit_test::Ran Run(const std::vector<std::string>& command, kit_test::RunOptions options = {}) {
+    const auto home = Home();
+    options.env.insert(options.env.end(), home.begin(), home.end());
+    const auto argv = InNetwork(command);
+    return kit_test::RunProgram(argv[0], {argv.begin() + 1, argv.end()}, options);
+  }
+
+  bool Mounted() const {
+    return std::ranges::count(kit_test::MountPoints(ReadFileText("/proc/self/mountinfo")),
+                              mount().string()) > 0;
+  }
+  // Kills the smbnetfs that the kit started on this home's mount, found
+  // by its command line, which names the mount: the mount is left stale.
+  void KillSmbnetfs() const {
+    for (const auto& process : fs::directory_iterator("/proc")) {
+      std::string command = ReadFileText(process.path() / "cmdline");
+      std::replace(command.begin(), command.end(), '\0', ' ');
+      if (command.starts_with("smbnetfs " + mount().string() + " "))
+        ::kill(std::stoi(process.path().filename()), SIGKILL);
+    }
+    kit_test::WaitFor(
+        [&] {
+          struct stat status {};
+          return ::stat(mount().c_str(), &status) != 0 && errno == ENOTCONN;
+        },
+        std::chrono::seconds(10));
+  }
+
+ private:
+  fs::path home_;
+  std::string network_;
+};
+
+// The command of a login entry the set-up wrote: its Exec (or ExecStart)
+// line, the program's quotes taken off.
+std::vector<std::string> LoginCommand(const fs::path& entry) {
+  std::istringstream lines(ReadFileText(entry));
+  for (std::string line; std::getline(lines, line);) {
+    const auto equals = line.find('=');
+    if (equals == std::string::npos ||
+        (line.substr(0, equals) != "Exec" && line.substr(0, equals) != "ExecStart"))
+      continue;
+    std::vector<std::string> words;
+    std::istringstream in(line.substr(equals + 1));
+    for (std::string word; in >> word;) words.push_back(word);
+    if (!words.empty() && words[0].size() > 2 && words[0].front() == '"')
+      words[0] = words[0].substr(1, words[0].size() - 2);
+    return words;
+  }
+  return {};
+}
+
+TEST_F(SambaClassroom, AStudentComputerMountsTheShareItselfAndFetchesThroughIt) {
+  for (const char* program : {"nsenter", "fusermount"})
+    ASSERT_FALSE(kit_test::FindProgram(program).empty()) << program << " is not installed";
+  const auto sent = Send(ToDistribution(kTwoProblems) + kSameForAll + kLeave);
+  ASSERT_EQ(sent.exit_code, 0) << sent.err;
+  const fs::path home = students_.path() / "home";
+  StudentMount student(*server_, home);
+
+  const auto set_up = student.Run({kit_test::BinPath("tiva-classroom"), "student",
+                                   (home / "lesson").string(), "--computer", "3", "--share",
+                                   "//127.0.0.1/" + std::string(kit_test::SambaServer::kShare)});
+  ASSERT_EQ(set_up.exit_code, 0) << set_up.err << set_up.out;
+  EXPECT_TRUE(student.Mounted());
+  EXPECT_EQ(ReadFileText(home / "lesson/tiva_usr.cfg"), "PATH=F:\\PC03\r\n");
+  EXPECT_NE(ReadFileText(home / ".config/classroom-kit/drives.conf")
+                .find("\nF=" + student.share().string() + "\n"),
+            std::string::npos);
+  EXPECT_NE(ReadFileText(home / ".config/classroom-kit/smbnetfs.conf").find("smb_query_browsers"),
+            std::string::npos);
+  const fs::path unit = home / ".config/systemd/user/classroom-kit-network.service";
+  const fs::path autostart = home / ".config/autostart/classroom-kit-network.desktop";
+  const fs::path entry = fs::exists("/run/systemd/system") ? unit : autostart;
+  EXPECT_TRUE(fs::exists(entry)) << set_up.out;
+  EXPECT_NE(set_up.out.find(entry.string()), std::string::npos) << set_up.out;
+
+  // A restart: the mount is gone; the next login runs the entry.
+  student.KillSmbnetfs();
+  std::error_code gone;
+  EXPECT_FALSE(fs::exists(student.share() / "PC03", gone));
+  const auto command = LoginCommand(entry);
+  ASSERT_GE(command.size(), 2u) << ReadFileText(entry);
+  EXPECT_EQ(command[0], kit_test::BinPath("tiva-classroom"));
+  std::optional<kit_test::ChildProcess> login;
+  if (entry == unit) {
+    // systemd keeps the unit's smbnetfs running in the foreground.
+    login.emplace(student.InNetwork(command), work_.path() / "log" / "login.out", student.Home());
+  } else {
+    const auto logged_in = student.Run(command);
+    EXPECT_EQ(logged_in.exit_code, 0) << logged_in.err;
+  }
+  EXPECT_TRUE(kit_test::WaitFor(
+      [&] {
+        std::error_code not_yet;
+        return fs::exists(student.share() / "PC03", not_yet);
+      },
+      std::chrono::seconds(20)));
+
+  // Killed again, the viewer's start mounts it, and the viewer fetches.
+  student.KillSmbnetfs();
+  login.reset();
+  auto options = kit_test::HeadlessOptions("shot page Esc Esc", home / "lesson", "EGA");
+  const auto viewer =
+      student.Run({kit_test::BinPath("tiva-classroom"), "start", "tiva_usr"}, options);
+  ASSERT_EQ(viewer.exit_code, 0) << viewer.err;
+  EXPECT_EQ(ReadFileText(home / "lesson/v0.dan"), ReadFileText(sent_to(3))) << viewer.out;
+  EXPECT_NE(viewer.out.find("Скопировано файлов: 1"), std::string::npos) << viewer.out;
+}
+
+// A classroom folder whose name holds what smb.conf might misread, but
+// which the set-up accepts: the stanza it prints serves exactly that
+// folder, and not one whose name is cut at a blank, a quote or a "#".
+TEST(SambaStanza, ServesTheClassroomOfAnyNameTheSetUpAccepts) {
+  const std::string reason = kit_test::SambaCannotRunHere();
+  if (!reason.empty()) GTEST_SKIP() << reason;
+  kit_test::ScratchDir work, room, students;
+  const fs::path folder = room.path() / "\"Класс\" 5 #2;x=y\\b\tc $d" / "CLASS";
+  ASSERT_EQ(classroom::SambaPathFault(folder), "");
+  fs::create_directories(folder / "PC00");
+  std::ofstream(folder / "PC00" / "v0.dan") << "the classroom's own\r\n";
+  // What smbd would serve if it cut the name.
+  fs::create_directories(room.path() / "Класс" / "PC00");
+  std::ofstream(room.path() / "Класс" / "PC00" / "v0.dan") << "another\r\n";
+  const kit_test::SambaServer server(folder, work.path());
+  ASSERT_TRUE(server.Listening()) << server.Log();
+  const kit_test::SmbMount mount(server, students.path() / "teacher", work.path());
+  ASSERT_TRUE(mount.Shows("PC00")) << mount.Log() << server.Log();
+  EXPECT_EQ(ReadFileText(mount.share() / "PC00" / "v0.dan"), "the classroom's own\r\n");
+}

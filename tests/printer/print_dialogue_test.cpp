@@ -31,8 +31,8 @@ struct PrintRun {
 const PrintRun kRuns[] = {
     {kit_test::kEditionRoutes[0], "EGA", 2, 2},
     {kit_test::kEditionRoutes[0], "CGA", 2, 2},
-    {kit_test::kEditionRoutes[1], "EGA", 4, 3},
-    {kit_test::kEditionRoutes[1], "CGA", 4, 3},
+    {kit_test::kEditionRoutes[1], "EGA", 3, 3},
+    {kit_test::kEditionRoutes[1], "CGA", 3, 3},
 };
 
 class PrintDialogue : public kit_test::DemoClassroomRun,
@@ -161,6 +161,29 @@ TEST_P(PrintDialogue, UnnumberedWithoutSectionTitlesThenTheScreenOutput) {
   // the text printer leaves them off.
   const bool titles_after = get("v0.dan").find(kMethodHeading) != std::string::npos;
   EXPECT_EQ(titles_after, !text_mode());
+}
+
+// The graphics screen's print runs; the text screen prompts on its own.
+class GraphicsPrintDialogue : public PrintDialogue {};
+INSTANTIATE_TEST_SUITE_P(Editions, GraphicsPrintDialogue, ::testing::Values(kRuns[0], kRuns[2]),
+                         [](const auto& info) { return std::string(info.param.route.program); });
+
+// On the graphics screen «Печать пошла...» stays a second for each sheet,
+// however quickly the sheet went out, then the next prompt comes.
+TEST_P(GraphicsPrintDialogue, ThePrintingNoticeStaysASecondForEachSheet) {
+  const auto ran = Print(
+      "Down Enter Right Enter Right Enter wait 0.5 shot prompt Enter wait 0.2 shot first"
+      " wait 0.7 shot still wait 0.3 shot next Enter wait 0.9 shot second" +
+      sheets(run().sheets_without - 2) + " wait 1.2" + kit_test::kLeave);
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  const auto prompt = Shot("prompt"), first = Shot("first");
+  ASSERT_FALSE(first.empty());
+  EXPECT_TRUE(first != prompt) << "the notice replaces the prompt";
+  EXPECT_TRUE(Shot("still") == first) << "the notice at 0.9 s";
+  EXPECT_TRUE(Shot("second") == first) << "the notice of the second sheet";
+  EXPECT_TRUE(Shot("next") == prompt) << "the next sheet's prompt at 1.2 s";
+  const std::string printed = get("lpt1.out");
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\f'), run().sheets_without);
 }
 
 TEST_P(PrintDialogue, EscAtTheFirstPromptPrintsNothing) {

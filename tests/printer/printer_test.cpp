@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/cp866.h"
 #include "dos/text_file.h"
@@ -82,9 +83,33 @@ TEST_F(Printer, ACommandGetsEachJobInTheLocalesCharset) {
   setenv("TIVA_LPT1", "|cat >> spooled.txt; echo job >> spooled.txt", 1);
   print_sheet();
   print_sheet();
-  const std::string job = "                           - 5 -\r\nАлгоpитмы ┌─┐\r\n\x0c\r\njob\n";
+  // The line end after the last form feed is left out (below).
+  const std::string job = "                           - 5 -\r\nАлгоpитмы ┌─┐\r\n\x0cjob\n";
   EXPECT_EQ(contents(dir_ / "spooled.txt"), job + job);
   unsetenv("LC_ALL");
+}
+
+// A spooler's text filter starts a page for the line end after a job's
+// last form feed: the job ends at the form feed. Line ends that text
+// follows stay, however the job was written in pieces.
+TEST_F(Printer, ACommandsJobEndsAtItsLastFormFeed) {
+  const struct {
+    std::vector<std::string> pieces;
+    const char* spooled;
+  } cases[] = {
+      {{"a\r\n\f\r\n"}, "a\r\n\f"},         {{"a\f", "\r", "\n"}, "a\f"},
+      {{"a\f", "\r\n", "\r\n"}, "a\f"},     {{"a\f", "\r\n", "b\r\n"}, "a\f\r\nb\r\n"},
+      {{"\f\r\n", "b\f\r\n"}, "\f\r\nb\f"}, {{"a\r\n", "\r\n"}, "a\r\n\r\n"},
+      {{"a\f\r\nb"}, "a\f\r\nb"},
+  };
+  setenv("TIVA_LPT1", "|cat > spooled.txt", 1);
+  for (const auto& c : cases) {
+    std::unique_ptr<dos::TextDevice> job;
+    ASSERT_EQ(dos::OpenPrintJob(job), 0);
+    for (const auto& piece : c.pieces) job->write(piece);
+    job->close();
+    EXPECT_EQ(contents(dir_ / "spooled.txt"), c.spooled) << c.pieces.front();
+  }
 }
 
 TEST_F(Printer, ThePrinterCannotBeRead) {

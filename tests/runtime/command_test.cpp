@@ -1,6 +1,9 @@
 // The command interpreter stand-in, run as the student viewer runs it.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -27,7 +30,9 @@ class CommandTest : public kit_test::TempDir {
   kit_test::Ran copy(std::vector<std::string> args) {
     args.insert(args.begin(), {"/C", "copy"});
     kit_test::RunOptions options;
-    options.env = {{"TIVA_DRIVE_F", (dir() / "share").string()}, {"TIVA_DRIVE_G", ""}};
+    options.env = {{"TIVA_DRIVE_F", (dir() / "share").string()},
+                   {"TIVA_DRIVE_G", ""},
+                   {"TIVA_DRIVE_H", (dir() / "gone").string()}};
     return RunProgram(kCommand, args, options);
   }
 };
@@ -81,30 +86,72 @@ TEST_F(CommandTest, ReplacesALinkAndLeavesAReadOnlyCopy) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir() / "work"), fs::directory_iterator()), 2);
 }
 
-TEST_F(CommandTest, FailuresNameTheFile) {
+// Each failure names the file, and its exit code is the DOS error, so that
+// the student viewer can tell the teacher's share not answering (53) from
+// the material not sent yet (2) and a computer not set up (3, 15).
+TEST_F(CommandTest, FailuresNameTheFileAndGiveTheirError) {
   const struct {
     std::vector<std::string> args;
     std::string message;
+    int code;
   } cases[] = {
-      {{"F:\\PC04\\v0.dan"}, "Путь не найден - F:\\PC04\\v0.dan\n"},
-      {{"F:\\PC03\\v1.dan"}, "Файл не найден - F:\\PC03\\v1.dan\n"},
+      {{"F:\\PC04\\v0.dan"}, "Путь не найден - F:\\PC04\\v0.dan\n", 3},
+      {{"F:\\PC04\\X\\v0.dan"}, "Путь не найден - F:\\PC04\\X\\v0.dan\n", 3},
+      {{"F:\\PC03\\v1.dan"}, "Файл не найден - F:\\PC03\\v1.dan\n", 2},
       {{"G:\\PC03\\v0.dan"},
        "Диск не найден - G:\\PC03\\v0.dan (для диска G: не задана папка ни в "
-       "TIVA_DRIVE_G, ни в drives.conf)\n"},
-      {{"\\v0.dan"}, "Путь не найден - \\v0.dan\n"},  // drive C: is not mapped
-      {{"F:\\PC03"}, "F:\\PC03 - каталог; copy копирует один файл\n"},
-      {{"F:\\PC03\\v0.dan", "nodir\\x.dan"}, "Путь не найден - nodir\\x.dan\n"},
+       "TIVA_DRIVE_G, ни в drives.conf)\n",
+       15},
+      // Drive H: is a share whose folder is gone, as a mount that lost its computer.
+      {{"H:\\PC03\\v0.dan"}, "Нет связи с общей папкой - H:\\PC03\\v0.dan\n", 53},
+      {{"\\v0.dan"}, "Путь не найден - \\v0.dan\n", 3},  // drive C: is not mapped
+      {{"F:\\PC03"}, "F:\\PC03 - каталог; copy копирует один файл\n", 1},
+      {{"F:\\PC03\\v0.dan", "nodir\\x.dan"}, "Путь не найден - nodir\\x.dan\n", 3},
       {{"F:\\PC03\\v0.dan", "F:\\pc03\\v0.dan"},
-       "Файл не может быть скопирован сам в себя - F:\\PC03\\v0.dan\n"},
-      {{}, "Отсутствует обязательный параметр\n"},
-      {{"a", "b", "c"}, "Слишком много параметров - c\n"},
+       "Файл не может быть скопирован сам в себя - F:\\PC03\\v0.dan\n",
+       1},
+      {{}, "Отсутствует обязательный параметр\n", 1},
+      {{"a", "b", "c"}, "Слишком много параметров - c\n", 1},
   };
   for (const auto& c : cases) {
     const auto ran = copy(c.args);
     EXPECT_EQ(ran.out, c.message + kNotCopied) << ran.out;
-    EXPECT_EQ(ran.exit_code, 1);
+    EXPECT_EQ(ran.exit_code, c.code) << ran.out;
   }
   EXPECT_EQ(get("share/PC03/V0.DAN"), "material\r\n");
+}
+
+// A pipe with no writer, a socket and a device at the material's name: a
+// read would wait for good or fill the disk, so the copy refuses them at
+// once, and nothing takes the local copy's place.
+TEST_F(CommandTest, CopiesOnlyFiles) {
+  ASSERT_EQ(::mkfifo((dir() / "share/PC03/fifo.dan").c_str(), 0600), 0);
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socket_path = (dir() / "share/PC03/sock.dan").string();
+  ASSERT_LT(socket_path.size(), sizeof address.sun_path);
+  socket_path.copy(address.sun_path, socket_path.size());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  fs::create_symlink("/dev/zero", dir() / "share/PC03/zero.dan");
+  put("work/v0.dan", "earlier material\r\n");
+  const struct {
+    const char* name;
+    const char* kind;
+  } cases[] = {
+      {"fifo.dan", "не файл, а канал"},
+      {"sock.dan", "не файл, а сокет"},
+      {"zero.dan", "не файл, а устройство"},
+  };
+  for (const auto& c : cases) {
+    const std::string source = std::string("F:\\PC03\\") + c.name;
+    const auto ran = copy({source, "v0.dan"});
+    EXPECT_EQ(ran.out, source + " - " + c.kind + "; copy копирует только файлы\n" + kNotCopied);
+    EXPECT_EQ(ran.exit_code, 1);
+    EXPECT_EQ(get("work/v0.dan"), "earlier material\r\n");
+  }
+  ::close(sock);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir() / "work"), fs::directory_iterator()), 2);
 }
 
 TEST_F(CommandTest, UnderstandsOnlyCopy) {

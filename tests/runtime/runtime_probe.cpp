@@ -18,6 +18,8 @@
 //   stopped     replaces "out.txt" part-way, gets SIGTERM, writes a line
 //               and waits a moment
 //   busy        computes without end, never waiting
+//   stuck FILE  replaces "out.txt" with the lines of FILE, read one by one
+//   print       prints a line on LPT1 (TIVA_LPT1 says where it goes)
 #include <signal.h>
 #include <unistd.h>
 
@@ -80,6 +82,24 @@ void StoppedMidWrite() {
   crt::WriteLn("still here");
   crt::Delay(1);
   crt::WriteLn("not reached");
+}
+
+void StuckInARead(const char* name) {
+  dos::ReplacingFile out;
+  if (out.create("out.txt") != 0) std::exit(1);
+  crt::WriteLn("reading");
+  std::fflush(stdout);
+  dos::TextFile in(name);
+  in.reset();
+  while (!in.eof()) std::fputs(in.read_line(255).c_str(), out.stream());
+  out.commit();
+}
+
+void Print() {
+  dos::TextFile printer("LPT1");
+  printer.rewrite();
+  printer.write("a sheet\r\n");
+  printer.close();
 }
 
 void Busy() {
@@ -181,5 +201,7 @@ int main(int argc, char** argv) {
   if (command == "shortread") ShortRead();
   if (command == "stopped") StoppedMidWrite();
   if (command == "busy") Busy();
+  if (command == "stuck") StuckInARead(argc > 2 ? argv[2] : "");
+  if (command == "print") Print();
   return 0;
 }

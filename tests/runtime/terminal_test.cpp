@@ -72,11 +72,10 @@ TEST_F(TerminalTest, RestoredAfterARuntimeError) {
 }
 
 // Ctrl-C is taken up at the program's next wait; one that never waits
-// ends on a second Ctrl-C, with the terminal restored all the same.
-TEST_F(TerminalTest, ABusyProgramEndsOnASecondCtrlC) {
+// ends all the same, a moment later, with the terminal restored.
+TEST_F(TerminalTest, ABusyProgramEndsOnCtrlC) {
   term.line(kProbe + " busy");
   ASSERT_TRUE(term.wait_for("busy"));
-  term.keys("C-c");
   term.keys("C-c");
   term.line("echo rc=$?");
   ASSERT_TRUE(term.wait_for("rc=130"));

@@ -5,14 +5,17 @@
 // failed copy with an earlier copy at hand, a missing interpreter and a
 // path it cannot use.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <tuple>
 
 #include "core/cp866.h"
 #include "support/headless_run.h"
+#include "support/process_gone.h"
 
 namespace {
 
@@ -39,11 +42,13 @@ std::string LongLines(int lines) {
 }
 
 // What the interpreter and the viewer write while the material is away.
+const std::string kCopying = "Копирование материала из F:\\CLASS\\PC03...\n";
 const std::string kNotFound = "Файл не найден - F:\\CLASS\\PC03\\v0.dan\n";
-const std::string kWaiting = "Ожидается материал от учителя. Выход - Esc\n";
-const std::string kCopyFailed =
-    "Новый материал не получен: копирование не удалось.\n"
-    "Любая клавиша - показать прежний материал, Esc - выход\n";
+const std::string kNotSent = "Учитель ещё не прислал материал в папку F:\\CLASS\\PC03.\n";
+const std::string kNoAnswer =
+    "Нет связи с компьютером учителя: папка F:\\CLASS\\PC03 недоступна.\n";
+const std::string kRetrying = "Новая попытка через несколько секунд. Выход - Esc\n";
+const std::string kWaiting = kNotFound + "Скопировано файлов: 0\n\n" + kNotSent + kRetrying;
 const std::string kEarlier = "the material of an earlier lesson\r\n";
 
 int Count(const std::string& text, const std::string& part) {
@@ -173,14 +178,15 @@ TEST_F(StudentRun, ClosingTheWindowIsEsc) {
 
   fs::remove(dir() / kTeacherFile);
   fs::remove(dir() / "v0.dan");
-  const auto waiting = Viewer("wait 1.5 close");
+  const auto waiting = Viewer("wait 4 close");
   EXPECT_EQ(waiting.exit_code, 0) << waiting.err;
 }
 
 TEST_F(StudentRun, WaitsForTheMaterialSayingSo) {
-  const auto ran = Viewer("wait 2.5 shot waiting Esc");
+  // Tries at once, then 3 and 6 seconds later.
+  const auto ran = Viewer("wait 7 shot waiting Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_EQ(Count(ran.out, kNotFound + "Скопировано файлов: 0\n\n" + kWaiting), 3) << ran.out;
+  EXPECT_EQ(Count(ran.out, kCopying + kWaiting), 3) << ran.out;
   EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
   // The interpreter's words and the viewer's line at the top of a black
   // screen.
@@ -190,22 +196,132 @@ TEST_F(StudentRun, WaitsForTheMaterialSayingSo) {
   ExpectLooksAsBefore("waiting");
 }
 
-// The share is down, but the last lesson's copy is here: the viewer says
-// that the copy failed and shows the earlier material on a key; the next
-// cycle tries the copy again.
-TEST_F(StudentRun, AfterAFailedCopyShowsTheEarlierMaterialOnAKeySayingSo) {
+// The share is down, but the last lesson's copy is here: the viewer shows
+// it at once, marked as old in the frame's top band, and tries the copy
+// again every few seconds; the new material takes its place when it comes,
+// with no key pressed.
+TEST_F(StudentRun, ShowsTheEarlierMaterialMarkedOldUntilTheNewComes) {
   put("v0.dan", kEarlier);
-  const auto ran = Viewer("wait 2 shot failed Space shot page Esc Enter shot again Esc");
+  teacher_sends_between_copies();
+  put("send3", Material(5));
+  const auto ran = Viewer("wait 1 shot old wait 4 shot still_old wait 3 shot new Esc Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_EQ(Count(ran.out, kNotFound + "Скопировано файлов: 0\n\n" + kCopyFailed), 2) << ran.out;
-  EXPECT_EQ(Count(ran.out, kWaiting), 0) << "no waiting, no retries";
-  EXPECT_EQ(get("v0.dan"), kEarlier);
-  ExpectLooksAsBefore("failed");
-  EXPECT_TRUE(Shot("again") == Shot("failed"));
-  const auto page = Shot("page");
-  EXPECT_EQ(Pixel(page, 10, 175), kCyan);
-  EXPECT_TRUE(RowHasText(page, 0));
-  EXPECT_FALSE(RowHasText(page, 1));
+  EXPECT_EQ(get("calls"), "3\n") << "tried at once, then 3 and 6 seconds later";
+  EXPECT_EQ(get("v0.dan"), Material(5));
+  EXPECT_EQ(Count(ran.out, kCopying + kNotFound + "Скопировано файлов: 0\n"), 1) << ran.out;
+  const auto old = Shot("old");
+  EXPECT_EQ(Pixel(old, 10, 175), kCyan);
+  EXPECT_TRUE(RowHasText(old, 0));
+  EXPECT_FALSE(RowHasText(old, 1));
+  const auto band_has_light_red = [](const kit_test::Image& shot) {
+    for (int x = 100; x < 540; ++x)
+      for (int y = 6; y < 17; ++y)
+        if (Pixel(shot, x, y) == kLightRed) return true;
+    return false;
+  };
+  EXPECT_TRUE(band_has_light_red(old)) << "the line that says the material is old";
+  ExpectLooksAsBefore("old");
+  EXPECT_TRUE(Shot("still_old") == old);
+  const auto fresh = Shot("new");
+  EXPECT_FALSE(band_has_light_red(fresh));
+  EXPECT_TRUE(RowHasText(fresh, 4));
+  EXPECT_FALSE(RowHasText(fresh, 5));
+}
+
+// An interpreter that never ends, with a child of its own, as a copy from a
+// share that has stopped answering.
+std::string HangingInterpreter() {
+  return "#!/bin/sh\nsleep 60 &\necho $! > copier.pid\nwait\n";
+}
+
+// The screen says that the material is being copied while the copy is
+// held up, and Esc then stops the copy, with what it started, and leaves.
+TEST_F(StudentRun, ACopyHeldUpSaysSoAndEscStopsIt) {
+  put("interpreter", HangingInterpreter());
+  fs::permissions(dir() / "interpreter", fs::perms::owner_all);
+  set_env("COMSPEC", (dir() / "interpreter").string());
+  const auto ran = Viewer("wait 1 shot copying wait 1 Esc");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(ran.out, kCopying);
+  ExpectLooksAsBefore("copying");
+  const int copier = std::atoi(get("copier.pid").c_str());
+  ASSERT_GT(copier, 0);
+  EXPECT_TRUE(kit_test::ProcessGone(copier)) << "the copy's own child still runs";
+  for (const auto& entry : fs::directory_iterator(dir()))
+    EXPECT_NE(entry.path().filename().string().rfind("~", 0), 0u) << entry.path();
+}
+
+// What keeps the material away, said so that a pupil understands it, with
+// this computer's folder as tiva_usr.cfg names it, broken between words.
+TEST_F(StudentRun, SaysWhatKeepsTheMaterialAway) {
+  const std::string no_answer = "Нет связи с общей папкой - F:\\CLASS\\PC03\\v0.dan\n";
+  const std::string not_set_up =
+      "Компьютер не настроен: папка F:\\CLASS\\PC03 не найдена. Сообщите учителю.\n";
+  const std::string failed =
+      "Материал не удалось скопировать из папки F:\\CLASS\\PC03 (причина указана выше).\n";
+  const std::string long_path = "F:\\CLASS\\PC03\\MATERIAL_OF_THE_WEEK\\SECOND_GROUP_OF_THE_CLASS";
+  put("interpreter", HangingInterpreter());
+  fs::permissions(dir() / "interpreter", fs::perms::owner_all);
+  const struct {
+    const char* what;
+    std::function<void()> arrange;
+    kit_test::Settings settings;
+    std::string says;
+  } cases[] = {
+      {"nothing sent yet", [] {}, {}, kNotFound + "Скопировано файлов: 0\n\n" + kNotSent},
+      {"no folder for this computer",
+       [&] { fs::remove_all(dir() / "server/CLASS/PC03"); },
+       {},
+       "Путь не найден - F:\\CLASS\\PC03\\v0.dan\nСкопировано файлов: 0\n\n" + not_set_up},
+      {"no folder for the drive",
+       [] {},
+       {{"TIVA_DRIVE_F", ""}},
+       "Диск не найден - F:\\CLASS\\PC03\\v0.dan (для диска F: не задана папка ни в\n"
+       "TIVA_DRIVE_F, ни в drives.conf)\nСкопировано файлов: 0\n\n" +
+           not_set_up},
+      {"a share that is gone",
+       [] {},
+       {{"TIVA_DRIVE_F", (dir() / "gone").string()}},
+       no_answer + "Скопировано файлов: 0\n\n" + kNoAnswer},
+      {"a copy past its time limit",
+       [] {},
+       {{"COMSPEC", (dir() / "interpreter").string()}, {"TIVA_COPY_SECONDS", "1"}},
+       kCopying + "\n" + kNoAnswer},
+      {"a pipe in the material's place",
+       [&] { ASSERT_EQ(::mkfifo((dir() / kTeacherFile).c_str(), 0600), 0); },
+       {},
+       "F:\\CLASS\\PC03\\v0.dan - не файл, а канал; copy копирует только файлы\n"
+       "Скопировано файлов: 0\n\n" +
+           failed},
+      {"a long path",
+       [&] {
+         fs::create_directories(dir() /
+                                "server/CLASS/PC03/MATERIAL_OF_THE_WEEK/SECOND_GROUP_OF_THE_CLASS");
+         put("tiva_usr.cfg", "PATH=" + long_path + "\r\n");
+       },
+       {},
+       "Копирование материала из\n" + long_path + "...\n" + "Файл не найден -\n" + long_path +
+           "\\v0.dan\nСкопировано файлов: 0\n\n" + "Учитель ещё не прислал материал в папку\n" +
+           long_path + ".\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    put("tiva_usr.cfg", "PATH=F:\\CLASS\\PC03\r\n");
+    fs::create_directories(dir() / "server/CLASS/PC03");
+    c.arrange();
+    kit_test::Settings settings{{"TIVA_DRIVE_F", (dir() / "server").string()}};
+    settings.insert(settings.end(), c.settings.begin(), c.settings.end());
+    const auto ran = Run("tiva_usr", "wait 2 Esc", "EGA", settings);
+    EXPECT_EQ(ran.exit_code, 0) << ran.err;
+    EXPECT_NE(ran.out.find(c.says + kRetrying), std::string::npos) << ran.out;
+    for (std::size_t start = 0, end; (end = ran.out.find('\n', start)) != std::string::npos;
+         start = end + 1)
+      EXPECT_LE(rtl::to_cp866(ran.out.substr(start, end - start)).size(), 79u);
+    fs::remove_all(dir() / "server/CLASS/PC03");
+  }
+  const auto bad = Run("tiva_usr", "", "EGA", {{"TIVA_COPY_SECONDS", "0"}});
+  EXPECT_EQ(bad.exit_code, 1);
+  EXPECT_EQ(bad.err, "TIVA_COPY_SECONDS=0: expected a whole number of seconds from 1 to 3600\n");
 }
 
 // Lines longer than the window are drawn as far as they fit: the frame
@@ -240,7 +356,7 @@ TEST_F(StudentRun, LongLinesStayInsideTheFrame) {
 TEST_F(StudentRun, ShowsTheMaterialAsSoonAsTheTeacherSendsIt) {
   teacher_sends_between_copies();
   put("send3", Material(5));
-  const auto ran = Viewer("wait 2.5 shot page Esc Esc");
+  const auto ran = Viewer("wait 7 shot page Esc Esc");
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
   EXPECT_EQ(get("calls"), "3\n");
   EXPECT_EQ(Count(ran.out, kNotFound), 2) << ran.out;
@@ -324,8 +440,31 @@ TEST_F(StudentRun, AnInterpreterThatCannotStartEndsWithCode1) {
     set_env("COMSPEC", interpreter.string());
     const auto ran = Viewer("shot never Esc Esc");
     EXPECT_EQ(ran.exit_code, 1) << ran.err;
-    EXPECT_EQ(ran.out, "Could not execute COMMAND.COM\n");
+    EXPECT_EQ(ran.out, kCopying + "Could not execute COMMAND.COM\n");
     EXPECT_EQ(get("v0.dan"), "the material of an earlier lesson\r\n");
+  }
+}
+
+// The kit unpacked in a folder whose name has letters that code page 866
+// lacks: the viewer starts its interpreter all the same, the one beside it
+// or the one COMSPEC names there.
+TEST_F(StudentRun, StartsItsInterpreterFromAFolderOfAnyName) {
+  put(kTeacherFile, Material(3));
+  const fs::path kit = dir() / "josé/kit/bin", other = dir() / "Ærø";
+  fs::create_directories(kit);
+  fs::create_directories(other);
+  for (const char* program : {"tiva_usr", "tiva_command"})
+    fs::copy_file(kit_test::BinPath(program), kit / program);
+  fs::copy_file(kit_test::BinPath("tiva_command"), other / "tiva_command");
+  for (const std::string& comspec : {std::string(), (other / "tiva_command").string()}) {
+    SCOPED_TRACE(comspec);
+    fs::remove(dir() / "v0.dan");
+    kit_test::Settings settings{{"TIVA_DRIVE_F", (dir() / "server").string()},
+                                {"COMSPEC", comspec}};
+    const auto ran =
+        kit_test::RunHeadless((kit / "tiva_usr").string(), {}, "Esc Esc", dir(), "EGA", settings);
+    EXPECT_EQ(ran.exit_code, 0) << ran.out << ran.err;
+    EXPECT_EQ(get("v0.dan"), Material(3));
   }
 }
 
@@ -364,19 +503,36 @@ TEST_P(StudentTextRun, CopiesTheMaterialAndShowsItInTextMode) {
 }
 
 TEST_P(StudentTextRun, WaitsForTheMaterialAndLeavesWithEsc) {
-  const auto ran = Viewer("wait 1.5 Esc", GetParam());
+  const auto ran = Viewer("wait 4 Esc", GetParam());
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_EQ(Count(ran.out, kNotFound + "Скопировано файлов: 0\n\n" + kWaiting), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, kCopying + kWaiting), 2) << ran.out;
   EXPECT_FALSE(fs::exists(dir() / "v0.dan"));
 }
 
-TEST_P(StudentTextRun, AfterAFailedCopyShowsTheEarlierMaterialOnAKey) {
+// The text screen marks the earlier material as old in the row above the
+// key box, and the new material replaces it when a later copy brings it.
+TEST_P(StudentTextRun, ShowsTheEarlierMaterialMarkedOldUntilTheNewComes) {
   put("v0.dan", kEarlier);
-  const auto ran = Viewer("shot failed F1 shot page Esc", GetParam());
+  teacher_sends_between_copies();
+  put("send3", Material(5));
+  const auto ran = Viewer("wait 1 PgDn shot old wait 7 shot new Esc", GetParam());
   ASSERT_EQ(ran.exit_code, 0) << ran.err;
-  EXPECT_NE(ran.out.find(kCopyFailed), std::string::npos) << ran.out;
-  EXPECT_NE(ran.out.find("the material of an earlier lesson\n"), std::string::npos) << ran.out;
-  EXPECT_TRUE(Shot("page") != Shot("failed"));
+  EXPECT_EQ(get("calls"), "3\n");
+  EXPECT_EQ(get("v0.dan"), Material(5));
+  const std::string old_line = "Это прежний материал: учитель ещё не прислал новый";
+  // Drawn with the page, and again with the page that PgDn shows.
+  EXPECT_EQ(Count(ran.out, "the material of an earlier lesson\n"), 2) << ran.out;
+  EXPECT_EQ(Count(ran.out, old_line), 2) << ran.out;
+  const auto new_page = ran.out.find("Line 1\nLine 2\nLine 3\nLine 4\nLine 5\n");
+  ASSERT_NE(new_page, std::string::npos) << ran.out;
+  EXPECT_EQ(ran.out.find(old_line, new_page), std::string::npos);
+  EXPECT_TRUE(Shot("new") != Shot("old"));
+  const auto old = Shot("old");
+  // The line stands in row 22 in light red.
+  bool light_red = false;
+  for (int x = 0; x < old.width; ++x)
+    for (int y = 16 * 21; y < 16 * 22; ++y) light_red |= Pixel(old, x, y) == kLightRed;
+  EXPECT_TRUE(light_red);
 }
 
 // A line of 80 characters or more fills its row, and the next line takes

@@ -32,7 +32,8 @@ class DemoClassroomRun : public HeadlessRun {
   void SetUp() override {
     HeadlessRun::SetUp();
     for (const auto& entry : std::filesystem::directory_iterator(KIT_BANK_DIR))
-      std::filesystem::copy_file(entry.path(), dir() / entry.path().filename());
+      if (entry.is_regular_file())
+        std::filesystem::copy_file(entry.path(), dir() / entry.path().filename());
     const std::filesystem::path classroom =
         std::filesystem::path(KIT_SOURCE_DIR) / "data" / "classroom";
     for (const char* name : {"tiva.cfg", "tema.lst", "tiva.hlp"})
@@ -51,13 +52,14 @@ struct EditionRoute {
 };
 
 // tiva: topic 1 under the arrow. tiva_m: nine topics with the arrow right
-// of the column, on topic 5; three problems with the arrow low and right.
+// of the column, on topic 5; its 24 problems in two columns with the arrow
+// right of the first, two steps left and four up onto problem 1.
 // Seven sections marked, and Enter on the eighth (which tiva_m marks too).
 inline const EditionRoute kEditionRoutes[] = {
     {"tiva", R"("x" Enter Ins Ins Enter Ins Ins Ins Ins Ins Ins Ins Enter)",
      R"("x" Enter Ins Ins Enter Ins Ins Ins Ins Ins Ins Ins Enter)", "1.Линейные алгоритмы"},
     {"tiva_m",
-     R"("x" Left Left Enter Left Up Up Up Up Ins Ins Enter Ins Ins Ins Ins Ins Ins Ins Enter)",
+     R"("x" Left Left Enter Left Left Up Up Up Up Ins Ins Enter Ins Ins Ins Ins Ins Ins Ins Enter)",
      R"("x" Left Left Enter Left Left Up Up Up Up Ins Ins Enter Ins Ins Ins Ins Ins Ins Ins Enter)",
      "5.Одномерные массивы"},
 };

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "core/cp866.h"
+#include "gfx/graph.h"
 #include "gfx/mouse.h"
 #include "graphics_fixture.h"
 #include "text/crt.h"
@@ -169,12 +170,13 @@ TEST_P(DialogsTest, LinesAreCentredInTheBoxWhateverJustificationTheScreenLeft) {
     keys.on_idle = nullptr;
     EXPECT_TRUE(left_justified == centred);
 
-    // Nothing of the box lies outside it.
+    // Nothing of the box lies outside it and its margin.
     const int width = graph::GetMaxX() + 1;
+    const int margin = two_colour() ? tiva::kTwoColourBoxMargin : 0;
     for (std::size_t i = 0; i < before.size(); ++i) {
       const int x = static_cast<int>(i) % width, y = static_cast<int>(i) / width;
-      const bool in_box = x >= tiva::state.KoorVx1 && x <= tiva::state.KoorVx2 &&
-                          y >= tiva::state.KoorVy1 && y <= tiva::state.KoorVy2;
+      const bool in_box = x >= tiva::state.KoorVx1 - margin && x <= tiva::state.KoorVx2 + margin &&
+                          y >= tiva::state.KoorVy1 - margin && y <= tiva::state.KoorVy2 + margin;
       if (!in_box) {
         ASSERT_EQ(centred[i], before[i]) << x << ", " << y;
       }
@@ -184,6 +186,80 @@ TEST_P(DialogsTest, LinesAreCentredInTheBoxWhateverJustificationTheScreenLeft) {
     EXPECT_EQ(std::pair(settings.horiz, settings.vert),
               std::pair(int{graph::LeftText}, int{graph::CenterText}));
     graph::SetTextJustify(graph::CenterText, graph::CenterText);
+  }
+}
+
+// The boxes on every adapter, with the messages the kit adds besides the
+// usual ones: the group file's, which name a file and a line.
+class MessageBoxTest : public DialogsTest {};
+
+INSTANTIATE_TEST_SUITE_P(Adapters, MessageBoxTest, ::testing::ValuesIn(kit_test::kEveryAdapter));
+
+// On two colours the white box would run into the white panel behind it:
+// it stands in a black margin, which goes with the box.
+TEST_P(MessageBoxTest, TwoColourBoxStandsInABlackMargin) {
+  const auto before = Snapshot();
+  int margin_pixels = 0, black = 0;
+  keys.on_idle = [&] {
+    const int x1 = tiva::state.KoorVx1, y1 = tiva::state.KoorVy1, x2 = tiva::state.KoorVx2,
+              y2 = tiva::state.KoorVy2;
+    for (int d = 1; d <= tiva::kTwoColourBoxMargin; ++d)
+      for (int x = x1 - d; x <= x2 + d; ++x)
+        for (const int y : {y1 - d, y2 + d}) {
+          ++margin_pixels;
+          black += graph::GetPixel(x, y) == 0 ? 1 : 0;
+        }
+  };
+  tiva::Stop("No file");
+  keys.on_idle = nullptr;
+  EXPECT_EQ(Snapshot(), before);
+  if (two_colour())
+    EXPECT_EQ(black, margin_pixels);
+  else  // the panel behind shows round the colour box
+    EXPECT_LT(black, margin_pixels);
+}
+
+// A message wider than the box's middle line is broken after words into
+// lines that stand whole on the face, clear of the bevel and the bolts;
+// one line that fits keeps its place in the middle. A line with no blank
+// to break at widens the box, within the screen.
+TEST_P(MessageBoxTest, MessagesFitTheirBox) {
+  using namespace rtl::literals;
+  struct Case {
+    std::string_view message;
+    std::vector<std::string_view> lines;
+  };
+  const std::string no_blank(60, 'x');
+  const Case cases[] = {
+      {"Нет файла группы учащихся"_cp, {"Нет файла группы учащихся"_cp}},
+      {"a10.dif: больше 24 учащихся с ПЭВМ"_cp, {"a10.dif: больше 24"_cp, "учащихся с ПЭВМ"_cp}},
+      {"a-32768.dif: больше 24 учащихся с ПЭВМ"_cp,
+       {"a-32768.dif: больше"_cp, "24 учащихся с ПЭВМ"_cp}},
+      {"a-32768.dif, стр.65535: неверная ПЭВМ"_cp,
+       {"a-32768.dif, стр.65535:"_cp, "неверная ПЭВМ"_cp}},
+      {no_blank, {no_blank}},
+  };
+  const int letters = two_colour() ? 0 : graph::Yellow;
+  const int face = two_colour() ? 1 : graph::LightRed;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(rtl::to_utf8(c.message));
+    const auto before = Snapshot();
+    std::vector<bool> whole;
+    keys.on_idle = [&] {
+      // Each line whole, at least two pixels inside the bevel.
+      for (const std::string_view line : c.lines) {
+        const int width = graph::TextWidth(line);
+        whole.push_back(ShowsWholeText(line, letters, face, tiva::state.KoorVx1 + 6,
+                                       tiva::ScaleY(140), tiva::state.KoorVx2 - 6 - width + 1,
+                                       tiva::ScaleY(190)));
+      }
+    };
+    tiva::Stop(c.message);
+    keys.on_idle = nullptr;
+    EXPECT_EQ(whole, std::vector<bool>(c.lines.size(), true));
+    EXPECT_GE(tiva::state.KoorVx1, 0);
+    EXPECT_LE(tiva::state.KoorVx2, graph::GetMaxX());
+    EXPECT_EQ(Snapshot(), before);
   }
 }
 

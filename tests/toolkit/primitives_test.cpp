@@ -192,6 +192,42 @@ TEST_P(EveryAdapterTest, PressThenUnPressLeavesThePictureOfShow) {
   }
 }
 
+// A caption of 30 letters fills a 240-pixel button to its edges: the
+// button grows away from the middle of the screen until the caption stands
+// whole inside the bevel; a caption that fits keeps the rectangle.
+TEST_P(EveryAdapterTest, LongCaptionStaysInsideItsButton) {
+  const std::string thirty(30, 'W'), fits(20, 'W');
+  struct Case {
+    int design_x1, design_x2;
+    const std::string& caption;
+    int grows_left, grows_right;  // which sides may move
+  };
+  const Case cases[] = {
+      {40, 280, thirty, 1, 0}, {360, 600, thirty, 0, 1}, {200, 440, thirty, 1, 1},
+      {40, 280, fits, 0, 0},   {200, 440, fits, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.design_x1 << ".." << c.design_x2 << " " << c.caption.size());
+    graph::ClearDevice();
+    tiva::Button b = MakeButton(3, 0);
+    b.X1 = static_cast<std::int16_t>(tiva::ScaleX(c.design_x1));
+    b.X2 = static_cast<std::int16_t>(tiva::ScaleX(c.design_x2));
+    b.Message = c.caption;
+    b.Show();
+    // The panel's ends on a row of its top bevel, clear of the caption.
+    const Box drawn = PixelsOf(two_colour() ? 1 : 15, 0, b.Y1 + 2, graph::GetMaxX(), b.Y1 + 2);
+    const int x1 = drawn.x1, x2 = drawn.x2;
+    EXPECT_TRUE(c.grows_left ? x1 <= b.X1 + 1 : x1 <= b.X1 + 1 && x1 >= b.X1) << x1;
+    EXPECT_TRUE(c.grows_right ? x2 >= b.X2 - 1 : x2 >= b.X2 - 1 && x2 <= b.X2) << x2;
+    // The caption whole on the face, a pixel or more inside the bevel.
+    const int face = two_colour() ? 1 : 3, width = graph::TextWidth(c.caption);
+    EXPECT_TRUE(ShowsWholeText(c.caption, 0, face, x1 + 4 + 1, b.Y1 + 4, x2 - 4 - 1 - width + 1,
+                               b.Y2 - 4 - 8))
+        << x1 << ".." << x2;
+  }
+}
+
 TEST_P(TwoColourTest, MarkedButtonIsBlackWithWhiteLetters) {
   tiva::Button marked = MakeButton(9, 14);
   tiva::state.Num_Reg = 1;

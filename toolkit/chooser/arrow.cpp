@@ -19,8 +19,11 @@ void DrawArrow(int X, int Y, unsigned Color) {
   const KeepColourAndFill keep;
   const Edition& running = edition();
   const auto& shape = TwoColour() ? running.arrow_two_colour : running.arrow_colour;
+  // Two colours: a white body in its black rim, which shows over the
+  // black work area as over a white button (a dotted body all but
+  // vanished over black).
   if (TwoColour())
-    graph::SetFillStyle(graph::CloseDotFill, graph::White);
+    graph::SetFillStyle(graph::SolidFill, graph::White);
   else
     graph::SetFillStyle(graph::SolidFill, running.arrow_fill_as_asked ? Color : graph::White);
   graph::SetColor(graph::DarkGray);
@@ -29,14 +32,14 @@ void DrawArrow(int X, int Y, unsigned Color) {
   graph::FillPoly(7, points);
 }
 
-void PlaceArrow() {
+void PlaceArrow(ArrowBackground& under) {
   const int x = state.X_Arrow, y = state.Y_Arrow;
-  graph::GetImage(x, y, x + kExtent, y + kExtent, state.Arrow.data());
+  graph::GetImage(x, y, x + kExtent, y + kExtent, under.data());
   DrawArrow(x, y, kArrowColour);
 }
 
-void LiftArrow() {
-  graph::PutImage(state.X_Arrow, state.Y_Arrow, state.Arrow.data(), graph::NormalPut);
+void LiftArrow(const ArrowBackground& under) {
+  graph::PutImage(state.X_Arrow, state.Y_Arrow, under.data(), graph::NormalPut);
 }
 
 void MoveTip(ArrowStep direction, int step) {
@@ -57,10 +60,10 @@ void MoveTip(ArrowStep direction, int step) {
   }
 }
 
-void StepArrow(ArrowStep direction, int step) {
-  LiftArrow();
+void StepArrow(ArrowStep direction, int step, ArrowBackground& under) {
+  LiftArrow(under);
   MoveTip(direction, step);
-  PlaceArrow();
+  PlaceArrow(under);
 }
 
 }  // namespace tiva

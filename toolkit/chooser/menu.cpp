@@ -51,9 +51,12 @@ void Menu(std::string_view Up_Name, std::string_view Down_Name, int LX1, int RX1
   }
   state.X_Arrow = ScaleX(MX_Arr);
   state.Y_Arrow = ScaleY(MY_Arr);
-  PlaceArrow();
+  PlaceArrow(state.Arrow);
   state.Quit = false;
   Yellow_Arrow(state.Interval, NButt, Our, state.Arrow);
+  // The next screen clears only the work area: an arrow left standing on
+  // the frame or a band would stay there for the rest of the session.
+  LiftArrow(state.Arrow);
   if (running.mouse) {
     MouseMove(800, 600);
     MouseHide();

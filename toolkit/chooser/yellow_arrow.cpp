@@ -3,7 +3,6 @@
 // plain character, tested against Enter, Esc, Ins and Space, so a plain
 // capital R toggles like Ins.
 
-#include "gfx/graph.h"
 #include "text/crt.h"
 #include "text/keyboard.h"
 #include "toolkit/chooser/arrow.h"
@@ -57,7 +56,7 @@ void ToggleMark(Button& Our, int K, int16& mark) {
   }
 }
 
-void ActOnExtendedKey(unsigned char code, int step) {
+void ActOnExtendedKey(unsigned char code, int step, ArrowBackground& under) {
   switch (code) {
     case crt::key::kF10:
       Exit_on_F10();
@@ -67,16 +66,16 @@ void ActOnExtendedKey(unsigned char code, int step) {
       state.Quit = true;
       break;
     case crt::key::kUp:
-      StepArrow(ArrowStep::kUp, step);
+      StepArrow(ArrowStep::kUp, step, under);
       break;
     case crt::key::kDown:
-      StepArrow(ArrowStep::kDown, step);
+      StepArrow(ArrowStep::kDown, step, under);
       break;
     case crt::key::kLeft:
-      StepArrow(ArrowStep::kLeft, step);
+      StepArrow(ArrowStep::kLeft, step, under);
       break;
     case crt::key::kRight:
-      StepArrow(ArrowStep::kRight, step);
+      StepArrow(ArrowStep::kRight, step, under);
       break;
     case crt::key::kF1:
       if (edition().help_on_f1) Help_Page(state.NumProc);
@@ -88,7 +87,7 @@ void ActOnExtendedKey(unsigned char code, int step) {
 
 }  // namespace
 
-void Yellow_Arrow(int Interval2, int IFor, Button& Our, std::vector<std::uint8_t>& /*Arrow*/) {
+void Yellow_Arrow(int Interval2, int IFor, Button& Our, std::vector<std::uint8_t>& Arrow) {
   const bool enter_marks = edition().enter_marks_item;
   const ExitQuestionOnClose close_asks_to_exit;
   // Ins and Space presses that toggled a problem during this call.
@@ -97,7 +96,7 @@ void Yellow_Arrow(int Interval2, int IFor, Button& Our, std::vector<std::uint8_t
     unsigned char key = ReadConsoleKey();
     if (key == 0) {
       key = static_cast<unsigned char>(crt::ReadKey());
-      ActOnExtendedKey(key, Interval2);
+      ActOnExtendedKey(key, Interval2, Arrow);
     }
 
     if (key == crt::key::kEnter) {
@@ -123,7 +122,7 @@ void Yellow_Arrow(int Interval2, int IFor, Button& Our, std::vector<std::uint8_t
         state.Quit = true;
       }
     } else if (key == crt::key::kIns || key == crt::key::kSpace) {
-      LiftArrow();
+      LiftArrow(Arrow);
       for (int K = 1; K <= IFor; ++K) {
         if (!TipInside(state.Coord[K])) continue;
         TakeRect(Our, state.Coord[K]);
@@ -137,7 +136,7 @@ void Yellow_Arrow(int Interval2, int IFor, Button& Our, std::vector<std::uint8_t
       // The button may have been redrawn: the arrow goes one step down
       // over the new picture, so repeated presses walk down a column.
       MoveTip(ArrowStep::kDown, Interval2);
-      PlaceArrow();
+      PlaceArrow(Arrow);
     }
   }
 }

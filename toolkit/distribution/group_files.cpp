@@ -4,6 +4,7 @@
 
 #include "core/strings.h"
 #include "dos/text_file.h"
+#include "toolkit/file_bounds.h"
 #include "toolkit/material/replacing_text_file.h"
 
 namespace tiva {
@@ -29,6 +30,21 @@ bool TakeLevel(std::string_view text, std::size_t& pos, int16& level) {
 
 std::string LineMessage(std::string_view name, int line, std::string_view what) {
   return std::string(name).append(", стр."_cp).append(rtl::Str(line)).append(what);
+}
+
+// Opens a file of the group for reading; the status it leaves `read` in
+// when it cannot be read.
+template <class Read>
+bool Open(dos::TextFile& file, Read& read) {
+  file.bound(kEditedFileMost, dos::TextOrigin::kEdited);
+  const int error = file.try_reset();
+  if (error == 0) return true;
+  read.status = FileRead::kMissing;
+  if (error == dos::kRefusedFile) {
+    read.status = FileRead::kRefused;
+    read.refused = RefusalMessage(file);
+  }
+  return false;
 }
 
 }  // namespace
@@ -68,10 +84,8 @@ std::string_view ComputerWithoutBlanks(std::string_view text) {
 GroupFile ReadGroupFile(std::string_view name) {
   GroupFile group;
   dos::TextFile file(name);
-  if (file.try_reset() != 0) {
-    group.status = FileRead::kMissing;
-    return group;
-  }
+  if (!Open(file, group)) return group;
+  group.encoding = file.encoding();
   for (int line_number = 1; !file.eof(); ++line_number) {
     const std::string line = file.read_line(kLineChars);
     if (line.empty()) continue;
@@ -90,9 +104,11 @@ GroupFile ReadGroupFile(std::string_view name) {
   return group;
 }
 
-int WriteGroupFile(std::string_view name, std::span<const Scool_Ch> students) {
+int WriteGroupFile(std::string_view name, std::span<const Scool_Ch> students,
+                   dos::TextEncoding encoding) {
   ReplacingTextFile group;
   if (const int error = group.create(name)) return error;
+  group.file().set_encoding(encoding);
   for (const Scool_Ch& student : students)
     group.file().writeln(student.Fio, " ", student.Sloj, student.PC_Scooler);
   return group.commit();
@@ -101,10 +117,7 @@ int WriteGroupFile(std::string_view name, std::span<const Scool_Ch> students) {
 DifficultyFile ReadDifficultyFile(std::string_view name) {
   DifficultyFile difficulty;
   dos::TextFile file(name);
-  if (file.try_reset() != 0) {
-    difficulty.status = FileRead::kMissing;
-    return difficulty;
-  }
+  if (!Open(file, difficulty)) return difficulty;
   for (int line_number = 1; difficulty.levels.size() < kMostLevels && !file.eof(); ++line_number) {
     // The rest of the line is skipped only when more levels are wanted.
     const std::string line = file.read_str(kLineChars);

@@ -19,7 +19,10 @@
 // one for each problem a topic can have.
 //
 // Both are read up to the 255th character of a line, like every text the
-// console reads; the rest of a longer line is skipped.
+// console reads; the rest of a longer line is skipped. Either may be in
+// code page 866 or in UTF-8, and a group file is written back in the
+// encoding it was read in; a file larger than a group or a list of levels
+// can be is refused unread.
 
 #include <span>
 #include <string>
@@ -27,6 +30,7 @@
 #include <vector>
 
 #include "core/cp866.h"
+#include "dos/text_encoding.h"
 #include "toolkit/state.h"
 
 namespace tiva {
@@ -39,7 +43,7 @@ inline constexpr std::string_view kNoDifficultyFile = "Нет файла сло�
 // "a" + the group number in decimal + extension (".dif" or ".sl").
 std::string GroupFileName(int group, std::string_view extension);
 
-enum class FileRead { kRead, kMissing, kBad };
+enum class FileRead { kRead, kMissing, kBad, kRefused };
 
 struct GroupFile {
   FileRead status = FileRead::kRead;
@@ -48,6 +52,8 @@ struct GroupFile {
   // The first line whose computer is no number (the table still shows the
   // file, to be mended there; nothing is sent with it); 0 when there is none.
   int bad_computer_line = 0;
+  std::string refused;  // kRefused: what the console shows
+  dos::TextEncoding encoding = dos::TextEncoding::kCp866;
 };
 GroupFile ReadGroupFile(std::string_view name);
 
@@ -67,13 +73,16 @@ StudentComputer ComputerOfStudent(std::string_view text);
 std::string_view ComputerWithoutBlanks(std::string_view text);
 
 // Writes the students as the group file `name`, replacing the old file
-// only when the new one is complete. Returns 0 or the DOS error code.
-int WriteGroupFile(std::string_view name, std::span<const Scool_Ch> students);
+// only when the new one is complete, in `encoding`. Returns 0 or the DOS
+// error code.
+int WriteGroupFile(std::string_view name, std::span<const Scool_Ch> students,
+                   dos::TextEncoding encoding = dos::TextEncoding::kCp866);
 
 struct DifficultyFile {
   FileRead status = FileRead::kRead;
   std::vector<int16> levels;  // problem 1 first; at most 24
   int bad_line = 0;           // kBad: the line of the first value that is no 16-bit whole number
+  std::string refused;        // kRefused: what the console shows
 };
 DifficultyFile ReadDifficultyFile(std::string_view name);
 

@@ -4,8 +4,8 @@
 
 #include "core/cp866.h"
 #include "dos/clock.h"
-#include "text/crt.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/key_wait.h"
 #include "toolkit/material/material_file.h"
 #include "toolkit/state.h"
 
@@ -24,9 +24,7 @@ SendRun::SendRun() {
 
 SendRun::~SendRun() {
   current_run = nullptr;
-  if (!first_step_ms_) return;
-  const std::int64_t left_ms = *first_step_ms_ + kNoticeMs - dos::NowMs();
-  if (left_ms > 0) crt::Delay(static_cast<unsigned>(left_ms));
+  if (first_step_ms_) HoldNotice(*first_step_ms_, kNoticeMs);
 }
 
 bool SendStep(std::string_view computer_part) {

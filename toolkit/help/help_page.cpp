@@ -11,6 +11,7 @@
 #include "toolkit/bolt.h"
 #include "toolkit/design_space.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/file_bounds.h"
 #include "toolkit/key_wait.h"
 #include "toolkit/panel.h"
 #include "toolkit/pointer.h"
@@ -23,8 +24,10 @@ constexpr int kPageLines = 10;
 constexpr std::size_t kLineChars = 40;
 constexpr unsigned kMissingFileMoreMs = 2000;
 
-[[noreturn]] void NoHelpFile() {
-  Stop("Нет файла tiva.hlp"_cp);
+// Without its help pages (or with a file that cannot be them) the console
+// ends, as it does without its configuration.
+[[noreturn]] void NoHelpFile(std::string_view message) {
+  Stop(message);
   crt::Delay(kMissingFileMoreMs);
   graph::CloseGraph();
   rtl::Halt(0);
@@ -64,10 +67,15 @@ void WaitToClose() {
 
 void Help_Page(int16 k) {
   int pointer_x = 0, pointer_y = 0, buttons = 0;
+  // Only a click on the page closes it: the second click of a double click
+  // on the screen before (which took the first) waits no longer.
+  MouseForgetClicks();
   MouseHide();
   MouseRead(pointer_x, pointer_y, buttons);
   dos::TextFile help("tiva.hlp");
-  if (help.try_reset() != 0) NoHelpFile();
+  help.bound(kEditedFileMost, dos::TextOrigin::kEdited);
+  if (const int error = help.try_reset())
+    NoHelpFile(error == dos::kRefusedFile ? RefusalMessage(help) : "Нет файла tiva.hlp"_cp);
   for (int line = 0; line < kPageLines * k; ++line) help.skip_line();
 
   ComputeBox();

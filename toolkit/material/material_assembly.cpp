@@ -7,6 +7,7 @@
 #include "core/strings.h"
 #include "dos/dos_path.h"
 #include "dos/replacing_file.h"
+#include "toolkit/file_bounds.h"
 
 namespace tiva {
 namespace {
@@ -50,6 +51,25 @@ long Count(long first, long last) {
   return last >= first ? last - first + 1 : 0;
 }
 
+// Opens a bank file of at most `most` bytes: kWritten, or the failure
+// `missing` or `bad` as the file is missing or refused.
+Assembly OpenBankFile(dos::TextFile& file, std::size_t most, Assembly missing, Assembly bad) {
+  file.bound(most);
+  const int error = file.try_reset();
+  if (error == 0) return Assembly::kWritten;
+  return error == dos::kRefusedFile ? bad : missing;
+}
+
+// A catalogue line gives a problem: its line numbers start at 1 and do not
+// go down, and the last section ends at most a line before the results
+// start (an empty problem ends so).
+bool GivesAProblem(const std::array<int16, 9>& s) {
+  if (s[1] < 1) return false;
+  for (int i = 2; i <= 7; ++i)
+    if (s[i] < s[i - 1]) return false;
+  return s[8] >= s[7] - 1;
+}
+
 // Where a write's failure lies: the space, the disk's protection or the disk.
 Assembly WriteFailure(int host_error) {
   if (host_error == ENOSPC || host_error == EDQUOT || host_error == EFBIG)
@@ -75,15 +95,18 @@ MaterialBank::MaterialBank(std::string_view topic, const mas1& sections, int pun
 Assembly MaterialBank::open() {
   const std::string stem = "a" + topic_;
   catalogue_.assign(stem + ".kat");
-  if (catalogue_.try_reset() != 0) return Assembly::kNoCatalogue;
   names_.assign(stem + ".naz");
-  if (names_.try_reset() != 0) return Assembly::kNoNames;
   text_.assign(stem + ".txt");
-  if (text_.try_reset() != 0) return Assembly::kNoText;
+  for (const Assembly opened :
+       {OpenBankFile(catalogue_, kBankListMost, Assembly::kNoCatalogue, Assembly::kBadCatalogue),
+        OpenBankFile(names_, kBankListMost, Assembly::kNoNames, Assembly::kBadNames),
+        OpenBankFile(text_, kBankTextMost, Assembly::kNoText, Assembly::kBadText)})
+    if (opened != Assembly::kWritten) return opened;
   // Every catalogue line is read, so that line J always belongs to problem J.
   for (int problem = 1; problem <= kProblems; ++problem) {
     for (int i = 1; i <= 8; ++i) catalogue_.read(lines_[problem][i]);
     catalogue_.skip_line();
+    if (problem == 1 && !GivesAProblem(lines_[1])) return Assembly::kBadCatalogue;
   }
   catalogue_.close();
   return Assembly::kWritten;
@@ -183,6 +206,12 @@ std::string AssemblyFailureText(Assembly result, std::string_view where) {
       return std::string("Нет текстового файла"_cp);
     case Assembly::kNoTarget:
       return std::string("Нет каталога для рассылки"_cp);
+    case Assembly::kBadCatalogue:
+      return std::string("Неверный каталожный файл"_cp);
+    case Assembly::kBadNames:
+      return std::string("Неверный файл названий"_cp);
+    case Assembly::kBadText:
+      return std::string("Неверный текстовый файл"_cp);
     case Assembly::kNoSpace:
       return failed("нет места на диске"_cp);
     case Assembly::kReadOnly:

@@ -7,6 +7,11 @@
 // for every marked problem in order, three title lines and the marked
 // sections, each under its heading unless headings are turned off.
 //
+// Each bank file is read at most as far as its format holds
+// (toolkit/file_bounds.h); a larger one, or a catalogue whose first line
+// gives no problem (not a bank at all: an empty file, a file of zero
+// bytes), is a bad bank file, and no material is written from it.
+//
 // A send writes material to many computers: the bank is opened once for
 // the send (MaterialBank), each problem's part of the material is made
 // once and kept, and a computer's file is those parts one after another,
@@ -33,16 +38,20 @@ struct Selection {
   int punkt_on;
 };
 
-// kNoTarget: the file cannot be made in its directory (missing, refused, a
-// link that others made); kNoSpace, kReadOnly, kWriteFailed: the file
-// could not be written whole, for lack of space or inodes, on a read-only
-// disk, or for another failure of the disk.
+// kBadCatalogue, kBadNames, kBadText: a bank file larger than its format
+// holds, or a catalogue that gives no problem. kNoTarget: the file cannot be made in its directory
+// (missing, refused, a link that others made); kNoSpace, kReadOnly, kWriteFailed: the file could
+// not be written whole, for lack of space or inodes, on a read-only disk, or for another failure of
+// the disk.
 enum class Assembly {
   kWritten,
   kNoCatalogue,
   kNoNames,
   kNoText,
   kNoTarget,
+  kBadCatalogue,
+  kBadNames,
+  kBadText,
   kNoSpace,
   kReadOnly,
   kWriteFailed
@@ -55,7 +64,7 @@ class MaterialBank {
  public:
   MaterialBank(std::string_view topic, const mas1& sections, int punkt_on);
   // Opens the bank and reads its catalogue. kWritten when it is open, else
-  // the file that is missing.
+  // the file that is missing or bad.
   Assembly open();
   // The material of the marked problems, byte for byte as the assembly
   // writes it.
@@ -87,7 +96,7 @@ class MaterialBank {
 };
 
 // Writes the material file at the DOS path `target`. A bank file that
-// cannot be opened, or a target that cannot be written, leaves any earlier
+// cannot be opened or is bad, or a target that cannot be written, leaves any earlier
 // file at `target` as it was and is reported in the result.
 Assembly AssembleMaterial(const Selection& selection, std::string_view target);
 

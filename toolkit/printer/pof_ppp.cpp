@@ -1,4 +1,5 @@
 #include "core/cp866.h"
+#include "dos/clock.h"
 #include "gfx/graph.h"
 #include "text/keyboard.h"
 #include "toolkit/bolt.h"
@@ -14,6 +15,9 @@ namespace {
 using namespace rtl::literals;
 
 constexpr unsigned kBand = 3;
+// A sheet goes out in a moment: «Печать пошла...» stays this long, as the
+// sending notice does, so that the teacher sees it went.
+constexpr std::int64_t kPrintNoticeMs = 1000;
 constexpr int kHintY = 339;
 
 // The red line leaves gaps where the yellow words fall: "Esc - выход",
@@ -55,7 +59,9 @@ void pof_ppp() {
     state.ch1 = static_cast<char>(ReadConsoleKey());
     if (state.ch1 == crt::key::kEnter) {
       ShowInBox("     Печать пошла...   "_cp);
+      const std::int64_t shown_ms = dos::NowMs();
       PrintSheet(material, state.Num_Of_List);
+      HoldNotice(shown_ms, kPrintNoticeMs);
     } else if (state.ch1 == crt::key::kEsc) {
       DiscardRest(material);
     } else {

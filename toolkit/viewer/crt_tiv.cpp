@@ -11,30 +11,30 @@ namespace tiva {
 namespace {
 using namespace rtl::literals;
 
-// The page's window: the rows above the key box, the screen's full width.
-constexpr int kPageColumns = 80, kPageRows = 22;
-
 constexpr std::string_view kBoxKeys =
     "│       PgDn - след.стр.       PgUp - пред.стр.         Esc - выход          │"_cp;
 
-void DrawPage(const MaterialPages& pages) {
+}  // namespace
+
+void OpenTextMaterialScreen() {
+  DrawTextKeyBox(kBoxKeys);
+  crt::Window(1, 1, kTextPageColumns, kTextPageRows);
+}
+
+void DrawTextMaterialPage(const MaterialPages& pages) {
   crt::ClrScr();
   for (const std::string& line : pages.lines()) {
     crt::Write(line);
     // Writing a row's last column moves the cursor to the next row
     // already; a line end after it would leave an empty row.
-    if (line.size() < kPageColumns) crt::WriteLn();
+    if (line.size() < kTextPageColumns) crt::WriteLn();
   }
 }
 
-}  // namespace
-
 void crt_tiv(rtl::String& /*t0*/, mas& /*z0*/, mas1& /*s0*/, int16& NumProc) {
-  DrawTextKeyBox(kBoxKeys);
-  crt::Window(1, 1, kPageColumns, kPageRows);
-
+  OpenTextMaterialScreen();
   MaterialPages pages(kMaterialFile);
-  DrawPage(pages);
+  DrawTextMaterialPage(pages);
   for (;;) {
     // Every key but Esc is taken as the start of an extended key.
     if (static_cast<unsigned char>(crt::ReadKey()) == crt::key::kEsc) break;
@@ -45,7 +45,7 @@ void crt_tiv(rtl::String& /*t0*/, mas& /*z0*/, mas1& /*s0*/, int16& NumProc) {
       pages.previous_page();
     else
       pages.same_page();
-    DrawPage(pages);
+    DrawTextMaterialPage(pages);
     if (code == crt::key::kEsc) break;
   }
   pages.close();

@@ -27,6 +27,14 @@ class MaterialPages;
 // each as far as it fits in the window.
 void DrawMaterialPage(const MaterialPages& pages);
 
+// The text screen of crt_tiv: the page's window is the rows above the key
+// box, the screen's full width; its last row stays empty.
+constexpr int kTextPageColumns = 80, kTextPageRows = 22;
+// The whole screen cleared, the key box drawn, the page's window set.
+void OpenTextMaterialScreen();
+// One page of crt_tiv in the page's window.
+void DrawTextMaterialPage(const MaterialPages& pages);
+
 // On the 80 × 25 text screen, with a box of key hints in the last three
 // rows. The caller switches to the text screen before and back after. Only
 // NumProc is used.

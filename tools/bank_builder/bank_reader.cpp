@@ -1,10 +1,10 @@
 #include "bank_reader.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 
 #include "core/strings.h"
+#include "dos/bounded_file.h"
 #include "text_lines.h"
 #include "topic_checks.h"
 
@@ -29,13 +29,9 @@ fs::path find_bank_file(const fs::path& bank, const char* extension) {
   return wanted;
 }
 
-std::optional<std::string> read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+// The most a bank file holds: the text's line numbers are 16-bit, so at
+// most 32767 lines of 255 characters that count.
+constexpr std::size_t kBankFileMost = 32767 * 257;
 
 // The first eight numbers of a catalogue line; anything after them is ignored.
 std::optional<CatalogueLine> parse_catalogue_line(const std::string& line, const Origin& at,
@@ -121,12 +117,13 @@ std::optional<BankReading> read_bank(const fs::path& bank, Findings& findings) {
   for (std::size_t i = 0; i < kBankExtensions.size(); ++i) {
     const fs::path path = find_bank_file(bank, kBankExtensions[i]);
     reading.labels[i] = path.string();
-    const auto content = read_file(path);
-    if (!content) {
-      findings.error({path.string(), 0}, "cannot read the file");
+    dos::BoundedRead read = dos::ReadAtMost(path, kBankFileMost);
+    if (read.error != 0) {
+      findings.error({path.string(), 0},
+                     read.error == dos::kRefusedFile ? read.refusal : "cannot read the file");
       return std::nullopt;
     }
-    reading.original.content[i] = *content;
+    reading.original.content[i] = std::move(read.bytes);
   }
   const auto& [kat_label, naz_label, txt_label] = reading.labels;
   const auto catalogue = split_dos_lines(reading.original.content[0]);

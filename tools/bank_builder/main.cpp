@@ -3,13 +3,17 @@
 //
 //   bank_builder build SOURCE_DIR BANK
 //   bank_builder source BANK SOURCE_DIR [--force]
+//   bank_builder check SOURCE_DIR|BANK
 //
 // BANK is the bank files' path without extension: "build/bank/a3" stands
-// for a3.kat, a3.naz and a3.txt there. Its messages and usage name the tool
-// as it was called: installed, it is tiva-bank-builder.
+// for a3.kat, a3.naz and a3.txt there; the build also writes the topic's
+// suggested levels as build/bank/levels/a3.sl. check runs both programs of
+// every problem and reports, in Russian, which give their results. Its messages and usage name the
+// tool as it was called: installed, it is tiva-bank-builder.
 
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +22,8 @@
 #include "bank_reader.h"
 #include "file_output.h"
 #include "findings.h"
+#include "levels_file.h"
+#include "programs_report.h"
 #include "source_reader.h"
 #include "source_writer.h"
 #include "topic_checks.h"
@@ -58,8 +64,10 @@ int build(const fs::path& source_dir, const fs::path& bank_path) {
   std::vector<bank::FileContent> outputs;
   for (std::size_t i = 0; i < files.content.size(); ++i)
     outputs.emplace_back(fs::path(bank_path).concat(bank::kBankExtensions[i]), files.content[i]);
+  const fs::path levels = bank::levels_path(bank_path);
+  outputs.emplace_back(levels, bank::render_levels(topic));
   std::error_code error;
-  if (bank_path.has_parent_path()) fs::create_directories(bank_path.parent_path(), error);
+  fs::create_directories(levels.parent_path(), error);
   if (const std::string failure = bank::write_all_or_nothing(outputs); !failure.empty()) {
     std::cerr << tool_name << ": " << failure << '\n';
     return 1;
@@ -71,12 +79,13 @@ int build(const fs::path& source_dir, const fs::path& bank_path) {
 
 int make_source(const fs::path& bank_path, const fs::path& source_dir, bool force) {
   bank::Findings findings;
-  const auto reading = bank::read_bank(bank_path, findings);
+  auto reading = bank::read_bank(bank_path, findings);
   if (!reading) {
     print(findings);
     std::cerr << tool_name << ": nothing written\n";
     return 1;
   }
+  bank::read_levels(bank_path, reading->topic);
   bank::check_topic(reading->topic, findings);
   bank::report_differences(*reading, bank::render_bank(reading->topic), findings);
   print(findings);
@@ -98,9 +107,43 @@ int make_source(const fs::path& bank_path, const fs::path& source_dir, bool forc
   return 0;
 }
 
+// A topic source (a folder) or a bank, read for its programs to be checked.
+std::optional<bank::Topic> read_for_check(const fs::path& topic_path) {
+  bank::Findings findings;
+  std::optional<bank::Topic> topic;
+  std::error_code error;
+  if (fs::is_directory(topic_path, error)) {
+    topic = bank::read_topic_source(topic_path, findings);
+    bank::check_topic(*topic, findings);
+  } else if (auto reading = bank::read_bank(topic_path, findings)) {
+    topic = std::move(reading->topic);
+  }
+  print(findings);
+  if (!topic || findings.has_errors()) {
+    std::cerr << tool_name << ": nothing checked in " << topic_path.string() << '\n';
+    return std::nullopt;
+  }
+  return topic;
+}
+
+int check(const fs::path& topic_path) {
+  const auto topic = read_for_check(topic_path);
+  if (!topic) return 1;
+  switch (bank::report_programs(*topic, std::cout)) {
+    case bank::ProgramsVerdict::kAllPassed:
+      return 0;
+    case bank::ProgramsVerdict::kSomeFailed:
+      return 1;
+    case bank::ProgramsVerdict::kNotAllChecked:
+      return 3;
+  }
+  return 1;
+}
+
 int usage() {
   std::cerr << "usage: " << tool_name << " build SOURCE_DIR BANK\n"
             << "       " << tool_name << " source BANK SOURCE_DIR [--force]\n"
+            << "       " << tool_name << " check SOURCE_DIR|BANK\n"
             << "BANK is the path of the bank files without extension, e.g. build/bank/a3\n";
   return 2;
 }
@@ -111,6 +154,7 @@ int main(int argc, char** argv) {
   if (argc > 0) tool_name = fs::path(argv[0]).filename().string();
   const std::vector<std::string> args(argv + 1, argv + argc);
   if (args.size() == 3 && args[0] == "build") return build(args[1], args[2]);
+  if (args.size() == 2 && args[0] == "check") return check(args[1]);
   if ((args.size() == 3 || (args.size() == 4 && args[3] == "--force")) && args[0] == "source")
     return make_source(args[1], args[2], args.size() == 4);
   return usage();

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "core/cp866.h"
+#include "dos/bounded_file.h"
 #include "text_lines.h"
 
 namespace bank {
@@ -44,29 +44,31 @@ std::string to_bank_text(std::string_view utf8, const Origin& at, Findings& find
   return out;
 }
 
+std::string_view without_trailing_blanks(std::string_view line) {
+  while (line.ends_with(' ')) line.remove_suffix(1);
+  return line;
+}
+
 bool is_heading_line(std::string_view line) {
   return line.starts_with(kHeadingMark);
 }
 
 // The section a heading line opens, or -1; blanks after the heading are allowed.
 int heading_index(std::string_view line) {
-  while (line.ends_with(' ')) line.remove_suffix(1);
+  line = without_trailing_blanks(line);
   const auto it = std::find(kHeadings.begin(), kHeadings.end(), line);
   return it == kHeadings.end() ? -1 : static_cast<int>(it - kHeadings.begin());
 }
 
 std::string heading_list() {
-  std::string out;
-  for (auto heading : kHeadings) out += (out.empty() ? "«" : ", «") + std::string(heading) + "»";
+  std::string out = "«" + std::string(kLevelHeading) + "»";
+  for (auto heading : kHeadings) out += ", «" + std::string(heading) + "»";
   return out;
 }
 
-std::string read_file(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  return content.str();
-}
+// The most a problem's source holds: the bank's text has at most 32767
+// lines, of 80 letters of two bytes at most in UTF-8.
+constexpr std::size_t kProblemSourceMost = 32767 * 162;
 
 // The problem number a file name begins with, or 0.
 int file_number(const std::string& name) {
@@ -75,6 +77,31 @@ int file_number(const std::string& name) {
        i < name.size() && i < 3 && std::isdigit(static_cast<unsigned char>(name[i])); ++i)
     number = number * 10 + (name[i] - '0');
   return number;
+}
+
+// The level from the lines under its heading: one line, one of the digits
+// 1 to 5, blank lines and blanks around the digit aside.
+void read_level(const Origin& heading, const std::vector<std::pair<std::string, Origin>>& lines,
+                Problem& problem, Findings& findings) {
+  const std::string range = std::to_string(kLowestLevel) + " to " + std::to_string(kHighestLevel);
+  if (lines.empty()) {
+    findings.error(heading, "the level is missing: write one number from " + range +
+                                " on the line under the heading");
+    return;
+  }
+  if (lines.size() > 1) {
+    findings.error(lines[1].second, "the level takes one line; this is another");
+    return;
+  }
+  const std::string& text = lines[0].first;
+  const std::size_t start = text.find_first_not_of(' ');
+  const std::string value(without_trailing_blanks(std::string_view(text).substr(start)));
+  if (value.size() == 1 && value[0] >= '0' + kLowestLevel && value[0] <= '0' + kHighestLevel) {
+    problem.level = value[0] - '0';
+    return;
+  }
+  findings.error(lines[0].second,
+                 "the level is a whole number from " + range + ", not «" + value + "»");
 }
 
 }  // namespace
@@ -96,9 +123,28 @@ Problem parse_problem(const std::string& file_label, std::string_view content, F
   problem.name = {to_bank_text(lines[0], name_at, findings), name_at};
 
   int section = -1;  // none opened yet
+  std::optional<Origin> level_heading;
+  bool in_level = false;
+  std::vector<std::pair<std::string, Origin>> level_lines;  // the lines under it, not blank
   for (std::size_t i = 1; i < lines.size(); ++i) {
     const Origin at{file_label, static_cast<int>(i + 1)};
     const std::string& line = lines[i];
+    if (is_heading_line(line) && without_trailing_blanks(line) == kLevelHeading) {
+      if (section >= 0 || level_heading) {
+        findings.error(at, "the heading «" + line +
+                               "» stands once, right after the name and before «" +
+                               std::string(kHeadings[0]) + "»");
+      } else {
+        level_heading = at;
+        in_level = true;
+      }
+      continue;
+    }
+    if (in_level && !is_heading_line(line)) {
+      if (line.find_first_not_of(' ') != std::string::npos) level_lines.emplace_back(line, at);
+      continue;
+    }
+    in_level = false;
     if (is_heading_line(line)) {
       const int index = heading_index(line);
       if (index != section + 1) problem.complete = false;
@@ -129,6 +175,15 @@ Problem parse_problem(const std::string& file_label, std::string_view content, F
     findings.error({file_label, static_cast<int>(lines.size())},
                    "the file ends before the heading «" + std::string(kHeadings[section + 1]) +
                        "»; every problem has all seven sections");
+  }
+  if (level_heading) {
+    read_level(*level_heading, level_lines, problem, findings);
+  } else {
+    problem.level = kAssumedLevel;
+    if (problem.complete)
+      findings.warning(name_at, "no heading «" + std::string(kLevelHeading) +
+                                    "» after the name; the problem is given level " +
+                                    std::to_string(kAssumedLevel));
   }
   return problem;
 }
@@ -169,7 +224,13 @@ Topic read_topic_source(const std::filesystem::path& dir, Findings& findings) {
       ++expected;
     }
     previous = name;
-    topic.problems.push_back(parse_problem(label, read_file(dir / name), findings));
+    const dos::BoundedRead read = dos::ReadAtMost(dir / name, kProblemSourceMost);
+    if (read.error != 0) {
+      findings.error({label, 0},
+                     read.error == dos::kRefusedFile ? read.refusal : "cannot read the file");
+      continue;
+    }
+    topic.problems.push_back(parse_problem(label, read.bytes, findings));
   }
   return topic;
 }

@@ -38,9 +38,19 @@ inline constexpr std::array<std::string_view, kSectionCount> kHeadings = {
 // Every line of a source that begins so is a heading.
 inline constexpr std::string_view kHeadingMark = "==";
 
+// The heading of the suggested difficulty level, which stands between the
+// name and the first section in a source. The level is no part of the
+// material: the build writes the levels of a topic to a file of their own.
+inline constexpr std::string_view kLevelHeading = "== Уровень сложности";
+inline constexpr int kLowestLevel = 1;
+inline constexpr int kHighestLevel = 5;
+// The level of a problem whose source gives none.
+inline constexpr int kAssumedLevel = 3;
+
 struct Problem {
   Origin file;  // the source file, or the catalogue line in a bank
   TextLine name;
+  int level = 0;  // the suggested level; 0 when none is known (a bank without its levels)
   std::array<std::vector<TextLine>, kSectionCount> sections;
   // False when the source could not be read section by section; the
   // checks that would only repeat that error then stay silent.

@@ -12,7 +12,7 @@ namespace bank {
 inline constexpr int kMaxProblems = 24;
 inline constexpr int kMaxLineLength = 80;       // the console copies lines up to here
 inline constexpr int kMenuNameLength = 30;      // the problem menu shows this much of a name
-inline constexpr int kScreenViewerLength = 76;  // the graphics viewers start 29 pixels in
+inline constexpr int kScreenViewerLength = 73;  // the graphics viewers show this much
 inline constexpr int kTitleIndent = 18;         // blanks before "J." in the material
 inline constexpr int kMaxTextLines = 32767;     // catalogue numbers are signed 16-bit
 

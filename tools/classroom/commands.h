@@ -14,5 +14,6 @@ int RunTeacher(const Args& args);  // teacher.cpp
 int RunStudent(const Args& args);  // student.cpp
 int RunStart(const Args& args);    // launch.cpp
 int RunSample(const Args& args);   // launch.cpp
+int RunMount(const Args& args);    // launch.cpp
 
 }  // namespace classroom

@@ -17,4 +17,9 @@ struct KitFolders {
 
 KitFolders FindKitFolders();
 
+// The user's data folder of the kit, $XDG_DATA_HOME/classroom-kit
+// (~/.local/share/classroom-kit): the samples' working copies, the mount
+// of the teacher's share. A Failure without a home folder.
+std::filesystem::path UserDataFolder();
+
 }  // namespace classroom

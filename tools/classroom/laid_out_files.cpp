@@ -1,14 +1,11 @@
 #include "laid_out_files.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <span>
 #include <system_error>
 
+#include "dos/bounded_file.h"
 #include "failure.h"
 #include "replace_file.h"
 #include "text_lines.h"
@@ -33,12 +30,24 @@ std::string Digest(std::string_view content) {
 
 }  // namespace
 
-std::string ReadWholeFile(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw Failure(file.string() + ": cannot be read: " + std::strerror(errno));
-  std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw Failure(file.string() + ": cannot be read");
-  return content;
+std::string ReadWholeFile(const fs::path& file, std::size_t most) {
+  dos::BoundedRead read = dos::ReadAtMost(file, most);
+  if (read.error == dos::kRefusedFile) throw Failure(file.string() + ": " + read.refusal);
+  if (read.error != 0) throw Failure(file.string() + ": cannot be read");
+  return std::move(read.bytes);
+}
+
+EditedFile ReadEditedFile(const fs::path& file) {
+  dos::DecodedText decoded = dos::DecodeEditedText(ReadWholeFile(file, kSettingsFileMost));
+  if (decoded.foreign_line != 0)
+    throw Failure(file.string() + ", " + dos::ForeignLetterReason(decoded));
+  return {std::move(decoded.cp866), decoded.encoding};
+}
+
+void WriteEditedFile(const fs::path& file, const EditedFile& edited) {
+  const std::string mark =
+      edited.encoding == dos::TextEncoding::kUtf8WithMark ? "\xEF\xBB\xBF" : "";
+  WriteWholeFile(file, mark + dos::EncodeEditedText(edited.cp866, edited.encoding));
 }
 
 void WriteWholeFile(const fs::path& file, std::string_view content) {
@@ -57,7 +66,8 @@ LaidOutFiles::LaidOutFiles(fs::path folder) : folder_(std::move(folder)) {
   std::error_code ec;
   if (!fs::exists(record, ec)) return;
   int number = 0;
-  for (const std::string& line : bank::split_source_lines(ReadWholeFile(record))) {
+  for (const std::string& line :
+       bank::split_source_lines(ReadWholeFile(record, kSettingsFileMost))) {
     ++number;
     if (line.empty() || line.front() == '#') continue;
     const auto blank = line.find(' ');
@@ -84,6 +94,7 @@ LayOutOutcome LaidOutFiles::LayOut(const std::string& name, std::string_view con
       return LayOutOutcome::kKept;
     outcome = LayOutOutcome::kRefreshed;
   }
+  fs::create_directories(file.parent_path(), ec);
   WriteWholeFile(file, content);
   digests_[name] = Digest(content);
   return outcome;

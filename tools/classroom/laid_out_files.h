@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "dos/text_encoding.h"
+
 namespace classroom {
 
 enum class LayOutOutcome {
@@ -39,8 +41,27 @@ class LaidOutFiles {
 // Whether the folder holds a record: a set-up laid it out before.
 bool HoldsRecord(const std::filesystem::path& folder);
 
-// Reads a whole file; a Failure when it cannot be read.
-std::string ReadWholeFile(const std::filesystem::path& file);
+// The most a file of the kit holds: a bank's text, of at most 32767 lines
+// of 255 characters that count.
+inline constexpr std::size_t kKitFileMost = 32767 * 257;
+// The most a configuration or settings file, or the set-up's record, holds:
+// a few dozen lines.
+inline constexpr std::size_t kSettingsFileMost = 64 * 1024;
+
+// Reads a whole file of at most `most` bytes; a Failure naming it when it
+// cannot be read, is larger or is no regular file.
+std::string ReadWholeFile(const std::filesystem::path& file, std::size_t most = kKitFileMost);
+
+// A configuration that a person edits and the set-up edits too: its text
+// in code page 866, and the encoding it was saved in (a teacher's editor
+// may save UTF-8), to be written back in.
+struct EditedFile {
+  std::string cp866;
+  dos::TextEncoding encoding = dos::TextEncoding::kCp866;
+};
+// A Failure naming the file also for a UTF-8 letter that code page 866 lacks.
+EditedFile ReadEditedFile(const std::filesystem::path& file);
+void WriteEditedFile(const std::filesystem::path& file, const EditedFile& edited);
 
 // Replaces a file whole or not at all; a Failure naming it otherwise.
 void WriteWholeFile(const std::filesystem::path& file, std::string_view content);

@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <system_error>
 
 #include "commands.h"
@@ -24,6 +25,7 @@
 #include "failure.h"
 #include "kit_folders.h"
 #include "machine_settings.h"
+#include "share_mount.h"
 #include "window_message.h"
 
 namespace classroom {
@@ -38,37 +40,25 @@ namespace {
   throw Failure("cannot start " + program.string() + ": " + std::strerror(errno));
 }
 
-// The folder set for `key` in classroom.conf: the user's setting, else the
-// machine's.
-std::optional<fs::path> ClassroomFolder(const std::string& key) {
-  for (const SettingsPlace place : {SettingsPlace::kUser, SettingsPlace::kMachine}) {
-    const fs::path file = place == SettingsPlace::kUser ? dos::UserSettingsFile(kClassroomFile)
-                                                        : dos::SystemSettingsFile(kClassroomFile);
-    const dos::SettingsFile read = dos::ReadSettingsFile(file);
-    if (!read.fault.empty()) throw Failure(read.fault);
-    std::optional<fs::path> folder;
-    for (const auto& setting : read.settings)
-      if (setting.name == key) folder = setting.value;
-    if (folder) return folder;
-  }
-  return std::nullopt;
+// The folder that smbnetfs mounts the network on, when the set-up mounts
+// the teacher's share itself (share_mount.h).
+std::optional<std::string> NetworkMount() {
+  const auto given = ClassroomSetting("share");
+  if (!given || !ParseNetworkShare(*given)) return std::nullopt;
+  return ClassroomSetting("mount");
 }
 
-std::vector<std::string> SampleNames(const fs::path& data) {
+// The kit's sample programs, as the build names them.
+std::vector<std::string> SampleNames() {
   std::vector<std::string> names;
-  std::error_code ec;
-  for (fs::directory_iterator it(data / "samples", ec), end; !ec && it != end; it.increment(ec))
-    if (it->is_directory(ec)) names.push_back(it->path().filename());
+  std::string_view list = KIT_SAMPLE_NAMES;
+  while (!list.empty()) {
+    const auto comma = list.find(',');
+    names.emplace_back(list.substr(0, comma));
+    list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+  }
   std::sort(names.begin(), names.end());
   return names;
-}
-
-fs::path UserDataFolder() {
-  if (const char* data = std::getenv("XDG_DATA_HOME"); data != nullptr && *data == '/')
-    return fs::path(data) / "classroom-kit";
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
-    return fs::path(home) / ".local/share/classroom-kit";
-  throw Failure("there is no home folder (HOME) for the samples' working copies");
 }
 
 }  // namespace
@@ -81,12 +71,15 @@ int RunStart(const Args& given) {
     if (args.size() != 1 || (args[0] != "tiva" && args[0] != "tiva_m" && args[0] != "tiva_usr"))
       throw BadArguments("start expects one program: tiva, tiva_m or tiva_usr");
     const std::string key = args[0] == "tiva_usr" ? "student" : "teacher";
-    const auto folder = ClassroomFolder(key);
+    const auto folder = ClassroomSetting(key);
     if (!folder)
       throw Failure(
           "no " + key + "'s folder is set up on this computer for " + args[0] +
           "; set it up with tiva-classroom " + key +
           (key == "teacher" ? " DIR --computers N" : " DIR --computer K --share MOUNTED_DIR"));
+    // Mounted only: the viewer itself says when the share does not answer.
+    if (key == "student")
+      if (const auto mount = NetworkMount()) MountNetwork(*mount);
     StartIn(*folder, FindKitFolders().programs / args[0]);
   } catch (const Failure& failure) {
     if (window) ShowInWindow(std::string("tiva-classroom: ") + failure.what());
@@ -94,9 +87,24 @@ int RunStart(const Args& given) {
   }
 }
 
+int RunMount(const Args& args) {
+  if (args.size() > 1 || (args.size() == 1 && args[0] != "--foreground"))
+    throw BadArguments("mount takes no more than --foreground");
+  const auto mount = NetworkMount();
+  if (!mount)
+    throw Failure(
+        "no teacher's share is set up on this computer; set it up with tiva-classroom student "
+        "DIR --computer K --share //TEACHER/SHARE");
+  if (args.empty())
+    MountNetwork(*mount);
+  else
+    RunNetworkMount(*mount);
+  return 0;
+}
+
 int RunSample(const Args& args) {
   const KitFolders kit = FindKitFolders();
-  const std::vector<std::string> names = SampleNames(kit.data);
+  const std::vector<std::string> names = SampleNames();
   if (args.empty()) {
     for (const auto& name : names) std::printf("%s\n", name.c_str());
     return 0;
@@ -110,8 +118,10 @@ int RunSample(const Args& args) {
   std::error_code ec;
   fs::create_directories(work, ec);
   if (ec) throw Failure(work.string() + " cannot be made: " + ec.message());
-  fs::copy(kit.data / "samples" / args[0], work,
-           fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
+  // A sample without demo inputs has no folder of them.
+  const fs::path inputs = kit.data / "samples" / args[0];
+  if (fs::exists(inputs, ec))
+    fs::copy(inputs, work, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
   if (ec)
     throw Failure("the demo inputs cannot be copied to " + work.string() + ": " + ec.message());
   StartIn(work, kit.samples / args[0]);

@@ -24,7 +24,7 @@ std::string Trimmed(const std::string& text) {
 
 // The nearest folder of `file` that exists, where it or its folders
 // would be made.
-fs::path NearestFolder(fs::path file) {
+fs::path NearestFolder(const fs::path& file) {
   std::error_code ec;
   fs::path folder = file.parent_path();
   while (!folder.empty() && !fs::exists(folder, ec) && folder != folder.parent_path())
@@ -75,10 +75,24 @@ std::optional<SettingsFiles> CheckedSettingsFiles(SettingsPlace place) {
   return files;
 }
 
+std::optional<std::string> ClassroomSetting(std::string_view key) {
+  for (const fs::path& file :
+       {dos::UserSettingsFile(kClassroomFile), dos::SystemSettingsFile(kClassroomFile)}) {
+    const dos::SettingsFile read = dos::ReadSettingsFile(file);
+    if (!read.fault.empty()) throw Failure(read.fault);
+    std::optional<std::string> value;
+    for (const auto& setting : read.settings)
+      if (setting.name == key) value = setting.value;
+    if (value) return value;
+  }
+  return std::nullopt;
+}
+
 std::string SetInSettingsFile(const fs::path& file, std::string_view name, std::string_view value) {
   std::error_code ec;
   std::vector<std::string> lines;
-  if (fs::exists(file, ec)) lines = bank::split_source_lines(ReadWholeFile(file));
+  if (fs::exists(file, ec))
+    lines = bank::split_source_lines(ReadWholeFile(file, kSettingsFileMost));
   const auto old = SettingValue(lines, name);
   const std::string said = std::string(name) + "=" + std::string(value) + " in " + file.string();
   if (old && Trimmed(*old) == value) return said;
@@ -87,7 +101,7 @@ std::string SetInSettingsFile(const fs::path& file, std::string_view name, std::
   fs::create_directories(file.parent_path(), ec);
   if (ec) throw Failure(file.parent_path().string() + " cannot be made: " + ec.message());
   WriteWholeFile(file, JoinLines(lines, "\n"));
-  return said + (old ? " (was " + Trimmed(*old) + ")" : "");
+  return said + (old ? " (was " + dos::Quoted(Trimmed(*old)) + ")" : "");
 }
 
 }  // namespace classroom

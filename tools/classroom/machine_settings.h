@@ -36,6 +36,10 @@ struct SettingsFiles {
 // for kNone.
 std::optional<SettingsFiles> CheckedSettingsFiles(SettingsPlace place);
 
+// The value set for `key` in classroom.conf: the user's setting, else the
+// machine's; a Failure for a file that cannot be read.
+std::optional<std::string> ClassroomSetting(std::string_view key);
+
 // Sets `name` to `value` in the settings file, keeping its other lines;
 // what it did, for the report ("drive F: is /srv/classroom (was /old)").
 std::string SetInSettingsFile(const std::filesystem::path& file, std::string_view name,

@@ -16,10 +16,12 @@ constexpr const char* kUsage =
     "\n"
     "  tiva-classroom teacher DIR --computers N [--subject TEXT] [--author TEXT]\n"
     "                 [--time SECONDS] [--drive LETTER] [--example-group]\n"
-    "                 [--share-name NAME] [--network CLIENTS] [--system | --no-settings]\n"
-    "  tiva-classroom student DIR --computer K --share MOUNTED_DIR [--drive LETTER]\n"
+    "                 [--share-name NAME] [--network CLIENTS] [--teacher USER]\n"
     "                 [--system | --no-settings]\n"
+    "  tiva-classroom student DIR --computer K --share MOUNTED_DIR | //TEACHER/SHARE\n"
+    "                 [--drive LETTER] [--system | --no-settings]\n"
     "  tiva-classroom start [--window] tiva | tiva_m | tiva_usr\n"
+    "  tiva-classroom mount [--foreground]\n"
     "  tiva-classroom sample [NAME]\n"
     "\n"
     "See tiva-classroom(1) for what each does.\n";
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     if (command == "student") return RunStudent(args);
     if (command == "start") return RunStart(args);
     if (command == "sample") return RunSample(args);
+    if (command == "mount") return RunMount(args);
     if (command == "--help" || command == "-h") {
       std::fputs(kUsage, stdout);
       return 0;

@@ -10,6 +10,15 @@
 
 namespace classroom {
 
+// Why smb.conf cannot name `folder` as it is, or nothing when it can.
+// smbd replaces "%" and the letter after it with the client's user, host
+// or the like, and smb.conf has no way to write it as it is; blanks at a
+// value's end are dropped, a backslash at a line's end joins the next
+// line, and a line break ends the value. Such a path is refused, since the
+// share would serve another folder than the classroom's. Blanks, quotes,
+// "#", ";" and backslashes inside the path are read as they are.
+std::string SambaPathFault(const std::filesystem::path& folder);
+
 // `owner`: the account the console runs as; `clients`: the hosts or
 // network allowed ("192.168.5.0/24"), or none for any.
 std::string SambaStanza(const std::string& share_name, const std::filesystem::path& folder,

@@ -2,8 +2,10 @@
 // folder of the student viewer on student computer K. The teacher's share
 // is mounted at MOUNTED_DIR and holds the computers' folders; drive F: (or
 // --drive) becomes MOUNTED_DIR, and tiva_usr.cfg names the computer's
-// folder there, "PATH=F:\PC05". Run again, it sets that PATH and keeps the
-// rest of the file and the material fetched.
+// folder there, "PATH=F:\PC05". Given as //TEACHER/SHARE, the share is
+// mounted by the kit with smbnetfs, now and at each login (share_mount.h).
+// Run again, it sets that PATH and keeps the rest of the file and the
+// material fetched.
 
 #include <cstdio>
 #include <system_error>
@@ -13,6 +15,7 @@
 #include "core/cp866.h"
 #include "core/strings.h"
 #include "dos/drive_settings.h"
+#include "dos/settings_file.h"
 #include "dos_text.h"
 #include "failure.h"
 #include "laid_out_files.h"
@@ -20,6 +23,7 @@
 #include "report.h"
 #include "set_up_folder.h"
 #include "setting_lines.h"
+#include "share_mount.h"
 #include "text_lines.h"
 
 namespace classroom {
@@ -67,9 +71,28 @@ int RunStudent(const Args& args) {
   if (!arguments.has("computer"))
     throw BadArguments("--computer is missing: the number of this student computer, from 0");
   const int computer = *arguments.number("computer", 0, 99);
-  const fs::path share = ExistingFolder(arguments.required("share"), "share");
+  const std::string share_given = arguments.required("share");
+  const auto network = ParseNetworkShare(share_given);
   const char drive = DriveOption(arguments).value_or('F');
   const SettingsPlace place = SettingsPlaceOf(arguments);
+  if (network && place != SettingsPlace::kUser)
+    throw BadArguments(
+        "--share //TEACHER/SHARE mounts the share for this user at each login: run the set-up "
+        "as that user, without --system or --no-settings");
+  fs::path share;
+  if (network) {
+    // Mounted now, so that the computer's folder is found there.
+    CheckedSettingsFiles(place);
+    WriteSmbnetfsSettings();
+    share = ShareFolder(NetworkMountFolder(), *network);
+    MountNetwork(NetworkMountFolder());
+    if (!ShareAnswers(share, 20))
+      throw Failure("the teacher's share " + share_given + " does not answer through smbnetfs (" +
+                    share.string() + "): is the teacher's computer on, and does it share " +
+                    network->share + "?");
+  } else {
+    share = ExistingFolder(share_given, "share");
+  }
   const std::string folder_name = ComputerFolder(share, computer);
   const std::string path = rtl::UpCaseLatin(std::string(1, drive) + ":\\" +
                                             ToCp866(folder_name, "the computer's folder"));
@@ -81,8 +104,8 @@ int RunStudent(const Args& args) {
   std::error_code ec;
   const fs::path config = work / "tiva_usr.cfg";
   const bool config_exists = fs::exists(config, ec);
-  std::vector<std::string> lines;
-  if (config_exists) lines = bank::split_dos_lines(ReadWholeFile(config));
+  const EditedFile read = config_exists ? ReadEditedFile(config) : EditedFile{};
+  std::vector<std::string> lines = bank::split_dos_lines(read.cp866);
   const auto settings = CheckedSettingsFiles(place);
 
   // Everything is checked: from here on the folder is laid out.
@@ -93,11 +116,11 @@ int RunStudent(const Args& args) {
   if (old == path) {
     report.Add("kept as it is", "tiva_usr.cfg");
   } else {
-    WriteWholeFile(config, JoinLines(lines, "\r\n"));
+    WriteEditedFile(config, {JoinLines(lines, "\r\n"), read.encoding});
     report.Add(config_exists ? "set in tiva_usr.cfg" : "laid out",
-               config_exists
-                   ? "PATH=" + rtl::to_utf8(path) + (old ? " (was " + rtl::to_utf8(*old) + ")" : "")
-                   : "tiva_usr.cfg");
+               config_exists ? "PATH=" + rtl::to_utf8(path) +
+                                   (old ? " (was " + dos::Quoted(rtl::to_utf8(*old)) + ")" : "")
+                             : "tiva_usr.cfg");
   }
   if (!settings) {
     report.Add("no settings written; the viewer needs",
@@ -105,6 +128,13 @@ int RunStudent(const Args& args) {
   } else {
     report.Add("set", SetInSettingsFile(settings->drives, std::string(1, drive), share.string()));
     report.Add("set", SetInSettingsFile(settings->classroom, "student", work.string()));
+  }
+  if (network) {
+    report.Add("set", SetInSettingsFile(settings->classroom, "share", share_given));
+    report.Add("set",
+               SetInSettingsFile(settings->classroom, "mount", NetworkMountFolder().string()));
+    report.Add("mounted with smbnetfs", share_given + " as " + share.string());
+    report.Add("mounted again at each login by", WriteLoginMount().string());
   }
   report.Print();
   if (settings) std::printf("The viewer starts there with: tiva-classroom start tiva_usr\n");

@@ -5,9 +5,6 @@
 // sets in tiva.cfg only the settings given, refreshes the kit's files that
 // nobody has changed, and keeps the computers' folders with what was sent.
 
-#include <pwd.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -15,9 +12,11 @@
 
 #include "arguments.h"
 #include "commands.h"
+#include "console_account.h"
 #include "core/cp866.h"
 #include "core/strings.h"
 #include "dos/drive_settings.h"
+#include "dos/settings_file.h"
 #include "dos_text.h"
 #include "failure.h"
 #include "kit_folders.h"
@@ -36,10 +35,12 @@ namespace {
 constexpr OptionSpec kOptions[] = {
     {"computers", true}, {"subject", true},        {"author", true},     {"time", true},
     {"drive", true},     {"example-group", false}, {"share-name", true}, {"network", true},
-    {"system", false},   {"no-settings", false},
+    {"system", false},   {"no-settings", false},   {"teacher", true},
 };
 
 constexpr char kDefaultDrive = 'F';
+// The example group's difficulty file: the suggested levels of topic 3.
+constexpr const char* kExampleGroupLevels = "levels/a3.sl";
 // A line of tiva.cfg is read up to 255 characters.
 constexpr std::size_t kLineLength = 255;
 
@@ -48,28 +49,26 @@ struct KitFile {
   std::string content;
 };
 
-// The files the kit owns in a classroom: the bank as built, the topic list
-// and help pages, and with --example-group a group of students with the
-// levels of a topic's problems, to start from.
+// The files the kit owns in a classroom: the bank as built, with its
+// topics' suggested levels in levels/, the topic list and help pages, and
+// with --example-group a group of students with the suggested levels of
+// topic 3, where each of them finds a problem of the student's level.
 std::vector<KitFile> KitFiles(const fs::path& data, bool example_group) {
   std::vector<KitFile> files;
+  const fs::path bank = data / "bank";
   std::error_code ec;
-  std::vector<fs::path> bank;
-  for (fs::directory_iterator it(data / "bank", ec), end; !ec && it != end; it.increment(ec))
-    bank.push_back(it->path());
-  if (bank.empty()) throw Failure("the kit's bank is missing in " + (data / "bank").string());
-  std::sort(bank.begin(), bank.end());
-  for (const fs::path& file : bank) files.push_back({file.filename(), ReadWholeFile(file)});
+  std::vector<fs::path> bank_files;
+  for (fs::recursive_directory_iterator it(bank, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) bank_files.push_back(it->path().lexically_relative(bank));
+  if (bank_files.empty()) throw Failure("the kit's bank is missing in " + bank.string());
+  std::sort(bank_files.begin(), bank_files.end());
+  for (const fs::path& file : bank_files) files.push_back({file, ReadWholeFile(bank / file)});
   const fs::path sources = data / "classroom";
   for (const char* name : {"tema.lst", "tiva.hlp"})
     files.push_back({name, DosText(ReadWholeFile(sources / name), (sources / name).string())});
   if (example_group) {
     files.push_back({"a1.dif", DosText(ReadWholeFile(sources / "a1.dif"), "a1.dif")});
-    // The console reads the levels up to the end of the file; a line end
-    // after the last one would read as one more level.
-    std::string levels = DosText(ReadWholeFile(sources / "a1.sl"), "a1.sl");
-    if (levels.ends_with("\r\n")) levels.resize(levels.size() - 2);
-    files.push_back({"a1.sl", levels});
+    files.push_back({"a1.sl", ReadWholeFile(bank / kExampleGroupLevels)});
   }
   return files;
 }
@@ -133,12 +132,6 @@ std::string ShareName(const Arguments& arguments) {
 }
 
 // The hosts a share is for, as Samba and NFS both write them.
-// The account that lays the classroom out, and so runs the console.
-std::string AccountName() {
-  const passwd* account = ::getpwuid(::geteuid());
-  return account != nullptr ? account->pw_name : std::to_string(::geteuid());
-}
-
 std::optional<std::string> Clients(const Arguments& arguments) {
   const auto clients = arguments.value("network");
   if (clients && (clients->empty() ||
@@ -168,6 +161,35 @@ std::vector<std::pair<std::string, std::string>> GivenSettings(const Arguments& 
   return given;
 }
 
+// Gives the console's account the classroom folder, what the set-up laid
+// out in it, the folders of the computers' folders and each computer's
+// folder with the files in it (the material sent before, which the
+// console replaces); then the folders the console could not write in
+// still, by their names in the classroom.
+std::vector<std::string> GiveToTheConsole(const ConsoleAccount& account, const fs::path& room,
+                                          const fs::path& in_room,
+                                          const std::vector<KitFile>& kit_files,
+                                          const std::string& prefix, int computers) {
+  std::error_code ec;
+  account.Give(room);
+  for (const char* name : {"tiva.cfg", ".tiva-classroom"})
+    if (fs::exists(room / name, ec)) account.Give(room / name);
+  for (const KitFile& file : kit_files)
+    if (fs::exists(room / file.name, ec)) account.Give(room / file.name);
+  fs::path folders = room;
+  for (const auto& part : in_room) account.Give(folders /= part);
+  std::vector<std::string> unwritable;
+  if (!account.CanWriteIn(room)) unwritable.push_back(room.string());
+  for (int n = 0; n < computers; ++n) {
+    const fs::path folder = folders / (prefix + ComputerNumber(n));
+    account.Give(folder);
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_regular_file(ec) && !it->is_symlink(ec)) account.Give(it->path());
+    if (!account.CanWriteIn(folder)) unwritable.push_back((in_room / folder.filename()).string());
+  }
+  return unwritable;
+}
+
 }  // namespace
 
 int RunTeacher(const Args& args) {
@@ -176,6 +198,7 @@ int RunTeacher(const Args& args) {
   const int computers = *arguments.number("computers", 1, 99);
   const std::optional<char> drive = DriveOption(arguments);
   const SettingsPlace place = SettingsPlaceOf(arguments);
+  const ConsoleAccount account(arguments, place == SettingsPlace::kMachine);
   const std::string share_name = ShareName(arguments);
   const auto clients = Clients(arguments);
   const fs::path room = SetUpFolder(arguments.folder(), "tiva.cfg", true);
@@ -187,24 +210,32 @@ int RunTeacher(const Args& args) {
   std::error_code ec;
   const fs::path config = room / "tiva.cfg";
   const bool config_exists = fs::exists(config, ec);
-  std::vector<std::string> lines = bank::split_dos_lines(
-      config_exists ? ReadWholeFile(config)
-                    : DosText(ReadWholeFile(kit.data / "classroom/tiva.cfg"), "tiva.cfg"));
+  const EditedFile read =
+      config_exists
+          ? ReadEditedFile(config)
+          : EditedFile{DosText(ReadWholeFile(kit.data / "classroom/tiva.cfg"), "tiva.cfg")};
+  std::vector<std::string> lines = bank::split_dos_lines(read.cp866);
   std::vector<std::string> changed;
   auto set = [&](const std::string& key, const std::string& value) {
     const auto old = SetSetting(lines, key, value);
     if (config_exists && old != value)
       changed.push_back(rtl::to_utf8(key + "=" + value) +
-                        (old ? " (was " + rtl::to_utf8(*old) + ")" : ""));
+                        (old ? " (was " + dos::Quoted(rtl::to_utf8(*old)) + ")" : ""));
   };
   for (const auto& [key, value] : given) set(key, value);
   if (drive || !config_exists || !SettingValue(lines, "PATH"))
     set("PATH", std::string(1, drive.value_or(kDefaultDrive)) + ":\\CLASS\\PC00");
   const auto path = ParsePath(*SettingValue(lines, "PATH"));
   if (!path)
-    throw BadArguments(config.string() + ": PATH=" + rtl::to_utf8(*SettingValue(lines, "PATH")) +
+    throw BadArguments(config.string() +
+                       ": PATH=" + dos::Quoted(rtl::to_utf8(*SettingValue(lines, "PATH"))) +
                        " is not a drive and computer 00's folder, as F:\\CLASS\\PC00; correct "
                        "it, or give --drive to set it anew");
+  const fs::path folders = room / path->folder;
+  if (const std::string fault = SambaPathFault(folders); !fault.empty())
+    throw BadArguments("the computers' folders " + folders.string() +
+                       " cannot be shared with Samba: the path holds " + fault +
+                       "; choose a folder without it");
 
   LaidOutFiles record(room);
   const auto settings = CheckedSettingsFiles(place);
@@ -216,10 +247,10 @@ int RunTeacher(const Args& args) {
   fs::create_directories(room, ec);
   if (ec) throw Failure(room.string() + " cannot be made: " + ec.message());
   if (!config_exists) {
-    WriteWholeFile(config, JoinLines(lines, "\r\n"));
+    WriteEditedFile(config, {JoinLines(lines, "\r\n"), read.encoding});
     report.Add("laid out", "tiva.cfg");
   } else if (!changed.empty()) {
-    WriteWholeFile(config, JoinLines(lines, "\r\n"));
+    WriteEditedFile(config, {JoinLines(lines, "\r\n"), read.encoding});
     for (const auto& setting : changed) report.Add("set in tiva.cfg", setting);
   } else {
     report.Add("kept as it is", "tiva.cfg");
@@ -238,7 +269,6 @@ int RunTeacher(const Args& args) {
   }
   record.Save();
 
-  const fs::path folders = room / path->folder;
   const std::string where = path->folder.empty() ? "" : path->folder.string() + "/";
   for (int n = 0; n < computers; ++n) {
     const std::string name = path->prefix + ComputerNumber(n);
@@ -253,6 +283,8 @@ int RunTeacher(const Args& args) {
   report.AddRuns(done);
   for (const std::string& name : FoldersBeyond(folders, path->prefix, computers))
     report.Add("kept, beyond the " + counted, where + name);
+  const std::vector<std::string> unwritable =
+      GiveToTheConsole(account, room, path->folder, kit_files, path->prefix, computers);
 
   if (!settings) {
     report.Add("no settings written; the programs need",
@@ -263,6 +295,16 @@ int RunTeacher(const Args& args) {
     report.Add("set", SetInSettingsFile(settings->classroom, "teacher", room.string()));
   }
   report.Print();
+  if (!unwritable.empty()) {
+    std::string names;
+    for (const auto& name : unwritable) names += (names.empty() ? "" : ", ") + name;
+    std::fprintf(stderr,
+                 "Warning: the console, run as %s, could not write in %s, and nothing it sends "
+                 "would arrive there. Run the set-up as root with --teacher %s, or give those "
+                 "folders to %s (chown).\n",
+                 account.name().c_str(), names.c_str(), account.name().c_str(),
+                 account.name().c_str());
+  }
 
   if (settings)
     std::printf(
@@ -271,7 +313,7 @@ int RunTeacher(const Args& args) {
       "\nShare %s with the student computers, read-only.\n"
       "With Samba, add to /etc/samba/smb.conf and reload smbd:\n\n%s\n"
       "With NFS, add to /etc/exports and run exportfs -ra:\n\n%s",
-      folders.string().c_str(), SambaStanza(share_name, folders, AccountName(), clients).c_str(),
+      folders.string().c_str(), SambaStanza(share_name, folders, account.name(), clients).c_str(),
       NfsExport(folders, clients).c_str());
   return 0;
 }

@@ -1,37 +1,25 @@
 // quiz_writer SOURCE [TEST_FILE]: makes the quiz's test file (by default
-// "Test.tst" in the current directory) from a readable UTF-8 source of
-// questions (see quiz_source.h). Any fault in the source is reported with
+// "Test.tst" in the current directory) from a readable source of questions
+// (see quiz_source.h), in UTF-8 or in code page 866. Any fault in the source is reported with
 // its file and line, and then no test file is written. The usage names the
 // tool as it was called: installed, it is tiva-quiz-writer.
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <optional>
-#include <span>
 #include <string>
 
+#include "core/cp866.h"
+#include "dos/bounded_file.h"
+#include "dos/text_encoding.h"
 #include "quiz_file.h"
 #include "quiz_source.h"
 #include "replace_file.h"
 
 namespace {
 
-// The whole file, or nothing when it cannot be opened or read (an empty
-// file is read as an empty text).
-std::optional<std::string> ReadWholeFile(const std::string& name) {
-  std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string text;
-  char block[4096];
-  for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
-    text.append(block, got);
-  const bool failed = std::ferror(file) != 0;
-  std::fclose(file);
-  if (failed) return std::nullopt;
-  return text;
-}
+// The most a source holds: 25 questions of four texts of 255 letters (three
+// bytes each at most in UTF-8), with room for comments.
+constexpr std::size_t kSourceMost = 256 * 1024;
 
 }  // namespace
 
@@ -45,13 +33,16 @@ int main(int argc, char** argv) {
   const std::string source_name = argv[1];
   const std::string test_name = argc == 3 ? argv[2] : quiz::kTestFileName;
 
-  const std::optional<std::string> text = ReadWholeFile(source_name);
-  if (!text) {
-    std::fprintf(stderr, "%s: cannot be read\n", source_name.c_str());
+  const dos::BoundedRead read = dos::ReadAtMost(source_name, kSourceMost);
+  if (read.error != 0) {
+    std::fprintf(stderr, "%s: %s\n", source_name.c_str(),
+                 read.error == dos::kRefusedFile ? read.refusal.c_str() : "cannot be read");
     return 1;
   }
-
-  const quiz::ParsedSource parsed = quiz::ParseQuizSource(*text);
+  // A source saved in code page 866 is read as such; the parser takes UTF-8.
+  const bool in_cp866 = dos::DecodeEditedText(read.bytes).encoding == dos::TextEncoding::kCp866;
+  const quiz::ParsedSource parsed =
+      quiz::ParseQuizSource(in_cp866 ? rtl::to_utf8(read.bytes) : read.bytes);
   for (const auto& error : parsed.errors) {
     if (error.line > 0)
       std::fprintf(stderr, "%s:%d: %s\n", source_name.c_str(), error.line, error.message.c_str());

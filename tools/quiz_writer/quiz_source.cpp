@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/cp866.h"
+#include "dos/settings_file.h"
 #include "quiz_key.h"
 
 namespace quiz {
@@ -105,7 +106,7 @@ class Parser {
     if (block_->has_right_answer) return error(line, "the right answer is given twice");
     block_->has_right_answer = true;
     if (value.size() != 1 || value[0] < '1' || value[0] > '0' + kAnswers)
-      return error(line, "the right answer must be 1, 2 or 3, not \"" + std::string(value) + "\"");
+      return error(line, "the right answer must be 1, 2 or 3, not \"" + dos::Quoted(value) + "\"");
     block_->right_answer = value[0] - '0';
   }
 

@@ -3,23 +3,42 @@
 // console and tones stay silent; otherwise the terminal (or pipes) and the
 // host's sound.
 
+#include "backend/display/chosen_host.h"
 #include "backend/headless/headless_screen.h"
 #include "backend/sdl/sdl_host.h"
 #include "backend/terminal/host_console.h"
-#include "text/console_device.h"
-#include "text/sound.h"
 
-namespace crt {
+namespace backend {
+namespace {
 
-ConsoleDevice& StartDevice() {
-  static ConsoleDevice* const headless = backend::ChosenHeadlessScreen();
-  if (headless != nullptr) return *headless;
-  return HostConsole();
+// Tones go to the host's sound, chosen at the first tone, so that a program
+// that never sounds one never opens the sound device.
+class ChosenTones final : public crt::ToneOutput {
+ public:
+  void tone(unsigned hz) override {
+    if (crt::ToneOutput* output = chosen()) output->tone(hz);
+  }
+  void silence() override {
+    if (crt::ToneOutput* output = chosen()) output->silence();
+  }
+
+ private:
+  static crt::ToneOutput* chosen() {
+    static crt::ToneOutput* const output = ChosenHeadlessScreen() ? nullptr : &HostSound();
+    return output;
+  }
+};
+
+}  // namespace
+
+crt::ConsoleDevice& ChosenStartDevice() {
+  if (crt::ConsoleDevice* headless = ChosenHeadlessScreen()) return *headless;
+  return crt::HostConsole();
 }
 
-ToneOutput* StartToneOutput() {
-  if (backend::ChosenHeadlessScreen()) return nullptr;
-  return &backend::HostSound();
+crt::ToneOutput& ChosenToneOutput() {
+  static ChosenTones tones;
+  return tones;
 }
 
-}  // namespace crt
+}  // namespace backend

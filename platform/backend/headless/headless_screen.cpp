@@ -7,13 +7,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "backend/png/png_file.h"
 #include "core/runtime_error.h"
 #include "core/stop_signals.h"
 #include "core/strings.h"
+#include "dos/bounded_file.h"
 #include "dos/clock.h"
 #include "dos/environment.h"
 #include "gfx/mouse_driver.h"
@@ -57,11 +56,13 @@ std::string read_script() {
   const std::string setting = host_setting("TIVA_KEYS");
   if (setting.empty() || setting[0] != '@') return setting;
   const std::string path = setting.substr(1);
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  if (!file) script_failure("TIVA_KEYS: cannot read the key script file " + path);
-  return text.str();
+  // A script of a whole lesson is a few kilobytes; a megabyte is far more.
+  constexpr std::size_t kScriptMost = 1 << 20;
+  dos::BoundedRead read = dos::ReadAtMost(path, kScriptMost);
+  if (read.error == dos::kRefusedFile)
+    script_failure("TIVA_KEYS: the key script file " + path + " is " + read.refusal);
+  if (read.error != 0) script_failure("TIVA_KEYS: cannot read the key script file " + path);
+  return std::move(read.bytes);
 }
 
 }  // namespace
