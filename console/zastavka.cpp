@@ -17,7 +17,6 @@
 #include "toolkit/key_wait.h"
 #include "toolkit/panel.h"
 #include "toolkit/pointer.h"
-#include "toolkit/rendering.h"
 #include "toolkit/state.h"
 
 namespace tiva {

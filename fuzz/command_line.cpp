@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "copy_file.h"
 #include "support/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -25,8 +26,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     from = cut + 1;
   }
   kit_fuzz::EndsProgram([&] {
-    const int code = command::RunCommandLine(args);
-    if (code != 0 && code != 1) __builtin_trap();
+    // The exit code is the copy's DOS error, or 0 for a copy.
+    switch (command::RunCommandLine(args)) {
+      case command::kCopied:
+      case command::kFailed:
+      case command::kFileNotFound:
+      case command::kPathNotFound:
+      case command::kAccessDenied:
+      case command::kNoDrive:
+      case command::kWriteFault:
+      case command::kReadFault:
+      case command::kNoAnswer:
+        break;
+      default:
+        __builtin_trap();
+    }
   });
   return 0;
 }

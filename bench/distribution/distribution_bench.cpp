@@ -16,6 +16,7 @@
 
 #include "gfx/graph.h"
 #include "support/console_screen.h"
+#include "support/topic_bank.h"
 #include "toolkit/chooser/transitions.h"
 #include "toolkit/distribution/group_files.h"
 #include "toolkit/distribution/problem_choice.h"
@@ -28,20 +29,6 @@ using tiva::state;
 
 constexpr int kProblems = 24, kLinesPerSection = 8, kComputers = 12;
 
-// Topic 1: 24 problems of seven sections of 8 lines of 70 characters.
-void WriteBank() {
-  std::ofstream catalogue("a1.kat", std::ios::binary), names("a1.naz", std::ios::binary),
-      text("a1.txt", std::ios::binary);
-  int line = 1;
-  for (int j = 1; j <= kProblems; ++j) {
-    for (int s = 1; s <= 7; ++s) catalogue << line + (s - 1) * kLinesPerSection << ' ';
-    catalogue << line + 7 * kLinesPerSection - 1 << "\r\n";
-    names << "Problem " << j << "\r\n";
-    for (int i = 0; i < 7 * kLinesPerSection; ++i) text << std::string(70, 'a' + i % 26) << "\r\n";
-    line += 7 * kLinesPerSection;
-  }
-}
-
 class Classroom {
  public:
   Classroom() {
@@ -50,7 +37,7 @@ class Classroom {
     dir_ = pattern;
     old_ = fs::current_path();
     fs::current_path(dir_);
-    WriteBank();
+    bench_support::WriteTopicBank(kLinesPerSection, 70);
     for (int n = 0; n < kComputers; ++n)
       fs::create_directory(dir_ / ((n < 10 ? "PC0" : "PC") + std::to_string(n)));
   }

@@ -18,6 +18,9 @@ namespace {
 
 // Tries of fresh names before the directory is taken to refuse new files.
 constexpr int kNameTries = 100;
+// The stream's buffer: a few large writes, whatever block size the file
+// system reports.
+constexpr std::size_t kBufferBytes = 64 * 1024;
 
 // The unfinished files once more, for a stop that cannot wait for the exit
 // hooks (stop_signals.h): plain data, which a signal handler reads.
@@ -78,20 +81,67 @@ int CheckTarget(int dir_fd, const std::string& name, mode_t& keep_mode, bool& ke
   return 0;
 }
 
+// Whether a link, or a directory a link leads to, belongs to this
+// program's user or to root.
+bool OursOrRoots(const struct stat& entry) {
+  return entry.st_uid == ::geteuid() || entry.st_uid == 0;
+}
+
+// The component `name` of the directory `dir_fd`, opened by path; a link
+// there is followed only when it and the directory it leads to are ours
+// or root's. The descriptor, or -1 with errno set.
+int OpenOwnStep(int dir_fd, const char* name) {
+  const int entry_fd = ::openat(dir_fd, name, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+  if (entry_fd < 0) return -1;
+  struct stat entry {};
+  if (::fstat(entry_fd, &entry) != 0 || !S_ISLNK(entry.st_mode)) return entry_fd;
+  ::close(entry_fd);
+  if (!OursOrRoots(entry)) {
+    errno = EACCES;
+    return -1;
+  }
+  const int fd = ::openat(dir_fd, name, O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fstat(fd, &entry) != 0 || !OursOrRoots(entry)) {
+    ::close(fd);
+    errno = EACCES;
+    return -1;
+  }
+  return fd;
+}
+
+// The directory `dir`, held by path only (a directory that may be written
+// but not listed will do); from `trusted` down step by step when `dir`
+// lies below it. The descriptor, or -1 with errno set.
+int OpenDirectory(const std::filesystem::path& dir, const std::filesystem::path& trusted) {
+  const std::filesystem::path below = trusted.empty() ? "" : dir.lexically_relative(trusted);
+  if (below.empty()) return ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  int fd = ::open(trusted.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  for (auto step = below.begin(); fd >= 0 && step != below.end(); ++step) {
+    if (*step == ".") continue;
+    const int next = OpenOwnStep(fd, step->c_str());
+    const int error = errno;
+    ::close(fd);
+    fd = next;
+    errno = error;
+  }
+  return fd;
+}
+
 }  // namespace
 
 ReplacingFile::~ReplacingFile() {
   discard();
 }
 
-int ReplacingFile::create(const std::filesystem::path& target) {
+int ReplacingFile::create(const std::filesystem::path& target,
+                          const std::filesystem::path& trusted) {
   discard();
   rtl::StopIfSignalled();  // a stopped program begins no other file
   name_ = target.filename().string();
   if (name_.empty() || name_ == "." || name_ == "..") return EISDIR;
   const std::filesystem::path dir = target.has_parent_path() ? target.parent_path() : ".";
-  // Held by path only: a directory that may be written but not listed will do.
-  dir_fd_ = ::open(dir.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  dir_fd_ = OpenDirectory(dir, trusted);
   if (dir_fd_ < 0) return errno;
 
   mode_t keep_mode = 0;
@@ -107,9 +157,17 @@ int ReplacingFile::create(const std::filesystem::path& target) {
   }
   if (error == 0 && fd < 0) error = EEXIST;
   if (error == 0) {
-    // A share that keeps no permissions refuses this; the file is written all the same.
-    if (keep) (void)::fchmod(fd, keep_mode);
+    // Only when the new file's differ: on a share each change is a round trip.
+    // A share that keeps no permissions refuses it; the file is written all the same.
+    struct stat made {};
+    if (keep && (::fstat(fd, &made) != 0 || (made.st_mode & 0777) != keep_mode))
+      (void)::fchmod(fd, keep_mode);
     stream_ = ::fdopen(fd, "wb");
+    // Given no buffer, the C library would take the block size the file system reports.
+    if (stream_ != nullptr) {
+      if (!buffer_) buffer_ = std::make_unique<char[]>(kBufferBytes);
+      std::setvbuf(stream_, buffer_.get(), _IOFBF, kBufferBytes);
+    }
     if (stream_ == nullptr) {
       error = errno;
       ::close(fd);
@@ -124,6 +182,20 @@ int ReplacingFile::create(const std::filesystem::path& target) {
   }
   exit_hook_ = rtl::AddExitHook([this] { discard(); });
   unfinished_slot_ = NoteUnfinished(dir_fd_, temporary_);
+  return 0;
+}
+
+int ReplacingFile::write(std::string_view bytes) {
+  if (stream_ == nullptr) return EBADF;
+  // After what the stream holds, straight to the file: the whole in one write.
+  if (std::fflush(stream_) != 0) return errno;
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(::fileno(stream_), bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return errno;
+    if (written == 0) return EIO;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
   return 0;
 }
 

@@ -24,11 +24,9 @@ constexpr char kCtrlZ = 0x1A;
 // device, which has no size to refuse it by when it is opened).
 class DiskTextDevice : public TextDevice {
  public:
-  DiskTextDevice(std::FILE* file, std::string name, bool owns_file, std::size_t max_bytes = 0)
-      : file_(file), name_(std::move(name)), owns_file_(owns_file), left_(max_bytes) {}
-  ~DiskTextDevice() override {
-    if (owns_file_) std::fclose(file_);
-  }
+  DiskTextDevice(std::FILE* file, std::string name, std::size_t max_bytes)
+      : file_(file), name_(std::move(name)), left_(max_bytes) {}
+  ~DiskTextDevice() override { std::fclose(file_); }
 
   bool fill(std::string& out) override {
     char block[65536];
@@ -52,7 +50,6 @@ class DiskTextDevice : public TextDevice {
  private:
   std::FILE* file_;
   std::string name_;
-  bool owns_file_;
   std::size_t left_;  // one more than the bytes still allowed; 0 when unbounded
 };
 
@@ -85,10 +82,6 @@ void DropTrailingCtrlZ(std::FILE* file) {
 }
 
 }  // namespace
-
-std::unique_ptr<TextDevice> DiskDeviceOn(std::FILE* file, std::string_view name) {
-  return std::make_unique<DiskTextDevice>(file, std::string(name), false);
-}
 
 Field fmt(long long value, int width) {
   return {rtl::Str(value, width)};
@@ -130,8 +123,7 @@ int TextFile::open_host_file(int how) {
     refuse(Refusal::kTooLarge, TooLargeReason(max_bytes_));
     return kRefusedFile;
   }
-  device_ =
-      std::make_unique<DiskTextDevice>(opened.file, name_, true, bounded ? max_bytes_ + 1 : 0);
+  device_ = std::make_unique<DiskTextDevice>(opened.file, name_, bounded ? max_bytes_ + 1 : 0);
   return 0;
 }
 

@@ -49,10 +49,6 @@ class TextDevice {
   virtual bool is_disk() const { return false; }
 };
 
-// The disk file open on `file`, which its owner keeps and closes (a file
-// written under a temporary name, replacing_file.h); reports name `name`.
-std::unique_ptr<TextDevice> DiskDeviceOn(std::FILE* file, std::string_view name);
-
 // A value written in a field: Write(x:width) and Write(x:width:decimals).
 struct Field {
   std::string text;

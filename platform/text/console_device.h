@@ -6,8 +6,6 @@
 
 #include <string_view>
 
-#include "text/text_screen.h"
-
 namespace crt {
 
 class ConsoleDevice {

@@ -3,8 +3,6 @@
 // the teacher has typed the result code.
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "core/checked.h"
 #include "dos/random.h"

@@ -1,10 +1,10 @@
 // A send stopped part-way, on the headless screen over the demo bank: the
-// console is held in the middle of writing the first computer's material
-// (the topic's text file is a named pipe the test feeds), and then killed.
-// A kill the program can catch finishes that file, sends nothing more,
-// leaves no temporary file and ends the console by the signal; one it
-// cannot catch (kill -9) leaves its unfinished file behind, which the next
-// send passes by.
+// console is held in the middle of reading the topic's text for the
+// material (the text file is a named pipe the test feeds), and then
+// killed. The material is made before any computer's file is begun: a
+// kill the program can catch lets it finish reading, begin no file and
+// end by the signal; one it cannot catch (kill -9) leaves nothing behind
+// either. No computer gets a file, and the next send writes every one.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -59,8 +59,8 @@ class StoppedSend : public kit_test::DemoClassroomRun {
   }
 
   // Runs the send with the topic's text file a named pipe. Once the
-  // console has opened it and made the first computer's temporary file,
-  // `stop` is sent to the console; then the text file is itself again for
+  // console has opened it, `stop` is sent to the console; then the text
+  // file is itself again for
   // whoever opens it next, and the pipe gives the console the text. The
   // console's wait status (-1 when it could not be started).
   int run_stopped_by(int stop) {
@@ -68,7 +68,6 @@ class StoppedSend : public kit_test::DemoClassroomRun {
     fs::remove(text_file);
     EXPECT_EQ(::mkfifo(text_file.c_str(), 0644), 0);
     put("a3.again", text_);
-    const std::vector<std::string> before = tilde_names();
     const pid_t console = start();
     if (console <= 0) return -1;
     // The console has opened the pipe when a writer may open it too.
@@ -77,8 +76,6 @@ class StoppedSend : public kit_test::DemoClassroomRun {
       fd = ::open(text_file.c_str(), O_WRONLY | O_NONBLOCK);
       if (fd < 0) std::this_thread::sleep_for(5ms);
     }
-    for (int i = 0; fd >= 0 && i < 1000 && tilde_names() == before; ++i)
-      std::this_thread::sleep_for(5ms);
     // Not yet waited for, the console's number is its own even if it ended.
     ::kill(console, stop);
     fs::rename(dir() / "a3.again", text_file);
@@ -137,31 +134,27 @@ class StoppedSend : public kit_test::DemoClassroomRun {
   std::string text_;
 };
 
-TEST_F(StoppedSend, AKillFinishesTheFileInHandAndEndsTheConsoleByTheSignal) {
-  // kill -9 in the middle of the first file: its unfinished file stays.
+TEST_F(StoppedSend, AKillDuringTheAssemblyWritesNothingAndEndsTheConsoleByTheSignal) {
+  // kill -9 while the text is read: nothing was begun, nothing stays.
   const int killed = run_stopped_by(SIGKILL);
   EXPECT_TRUE(WIFSIGNALED(killed) && WTERMSIG(killed) == SIGKILL);
-  const std::vector<std::string> leftover = tilde_names();
-  ASSERT_EQ(leftover.size(), 1u);
-  const std::string unfinished = get(leftover[0]);
   for (int n = 0; n < 12; ++n) EXPECT_FALSE(sent(n)) << PC(n);
+  EXPECT_EQ(tilde_names(), std::vector<std::string>{});
 
-  // A kill it can catch: the file in hand is finished, nothing more is
-  // begun, no other temporary file is left, and the console ends by the
-  // signal.
+  // A kill it can catch: the reading ends, no file is begun, and the
+  // console ends by the signal.
   const int stopped = run_stopped_by(SIGTERM);
   EXPECT_TRUE(WIFSIGNALED(stopped) && WTERMSIG(stopped) == SIGTERM) << "status " << stopped;
-  ASSERT_TRUE(sent(0));
-  const std::string material = get("CLASS/PC00/v0.dan");
-  for (int n = 1; n < 12; ++n) EXPECT_FALSE(sent(n)) << PC(n);
-  EXPECT_EQ(tilde_names(), leftover);
+  for (int n = 0; n < 12; ++n) EXPECT_FALSE(sent(n)) << PC(n);
+  EXPECT_EQ(tilde_names(), std::vector<std::string>{});
 
-  // The next send passes the leftover by and writes the same whole file.
+  // The next send writes every computer's whole file.
   const auto ran = Run("tiva", kSendToAll, "EGA", {{"TIVA_DRIVE_F", dir().string()}});
   EXPECT_EQ(ran.exit_code, 0) << ran.err;
-  for (int n = 0; n < 12; ++n) EXPECT_EQ(get("CLASS/" + PC(n) + "/v0.dan"), material) << PC(n);
-  EXPECT_EQ(tilde_names(), leftover);
-  EXPECT_EQ(get(leftover[0]), unfinished);
+  const std::string material = get("CLASS/PC00/v0.dan");
+  EXPECT_NE(material, "");
+  for (int n = 1; n < 12; ++n) EXPECT_EQ(get("CLASS/" + PC(n) + "/v0.dan"), material) << PC(n);
+  EXPECT_EQ(tilde_names(), std::vector<std::string>{});
 }
 
 }  // namespace

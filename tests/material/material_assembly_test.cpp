@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -132,6 +133,39 @@ TEST_F(MaterialAssembly, WritesTheChosenPiecesByteForByte) {
   }
 }
 
+// A bank open for a send gives every computer's material byte for byte
+// as an assembly of its own would, whatever came before: problems in any
+// order, the same problem again, and a problem whose text goes on from
+// where the problem before it in the material ended (its s1 is 0).
+TEST_F(MaterialAssembly, ABankKeptForASendGivesWhatEachAssemblyGives) {
+  put("a3.kat", "1 3 4 5 6 7 8 9\r\n0 1 1 2 2 2 2 2\r\n17 17 18 19 19 20 21 21\r\n");
+  const std::vector<std::vector<int>> sends = {{3}, {1, 2}, {2}, {1, 2, 3}, {2, 3}, {3}, {1}, {}};
+  tiva::mas1 s0;
+  for (int k = 1; k <= 8; ++k) s0[k] = 1;
+  tiva::MaterialBank bank("3", s0, 1);
+  ASSERT_EQ(bank.open(), Assembly::kWritten);
+  for (const auto& problems : sends) {
+    tiva::mas z0;
+    for (int j : problems) z0[j] = 1;
+    ASSERT_EQ(assemble(problems, {1, 2, 3, 4, 5, 6, 7, 8}, 1), Assembly::kWritten);
+    EXPECT_EQ(bank.material(z0), get("v0.dan")) << problems.size() << " problems";
+  }
+}
+
+TEST(AssemblyFailure, AFailedWriteNamesWhereItWentAndWhy) {
+  const struct {
+    Assembly result;
+    std::string_view message;
+  } cases[] = {
+      {Assembly::kNoSpace, "ПЭВМ 03: нет места на диске"_cp},
+      {Assembly::kReadOnly, "ПЭВМ 03: диск только для чтения"_cp},
+      {Assembly::kWriteFailed, "ПЭВМ 03: ошибка записи на диск"_cp},
+      {Assembly::kNoTarget, "Нет каталога для рассылки"_cp},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(tiva::AssemblyFailureText(c.result, "ПЭВМ 03"_cp), c.message);
+}
+
 TEST_F(MaterialAssembly, WritesIntoADirectoryByItsDosPath) {
   std::filesystem::create_directories(dir() / "class" / "pc03");
   setenv("TIVA_DRIVE_F", dir().c_str(), 1);
@@ -169,9 +203,10 @@ TEST_F(MaterialAssembly, FailureLeavesTheEarlierFileUntouched) {
   }
 }
 
-// A stop part-way (a full disk, a broken catalogue) ends the program with
-// its input/output error report; the earlier material file stays whole and
-// no unfinished file is left behind.
+// A write that fails part-way (a file grown past what the disk allows)
+// is reported and leaves the earlier material file whole, with no
+// unfinished file behind; a broken catalogue stops the program with its
+// input/output error report, before any file is begun.
 TEST_F(MaterialAssembly, StopPartWayLeavesTheEarlierFileWhole) {
   put("v0.dan", "earlier material\r\n");
   const auto on_a_full_disk = [&] {
@@ -179,9 +214,9 @@ TEST_F(MaterialAssembly, StopPartWayLeavesTheEarlierFileWhole) {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{200, 200};
     setrlimit(RLIMIT_FSIZE, &limit);
-    assemble({1, 2, 3}, {1, 2, 3, 4, 5, 6, 7, 8}, 1);
+    std::exit(assemble({1, 2, 3}, {1, 2, 3, 4, 5, 6, 7, 8}, 1) == Assembly::kNoSpace ? 0 : 1);
   };
-  EXPECT_EXIT(on_a_full_disk(), testing::ExitedWithCode(101), "disk write error: v0.dan");
+  EXPECT_EXIT(on_a_full_disk(), testing::ExitedWithCode(0), "");
   EXPECT_EQ(get("v0.dan"), "earlier material\r\n");
   EXPECT_TRUE(tilde_names().empty());
 

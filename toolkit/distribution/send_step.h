@@ -1,17 +1,24 @@
 #pragma once
 // Sending the material to one student computer: the material file is
-// assembled straight into the computer's directory, replacing the file
-// sent before. Every way of sending goes through this step.
+// written into the computer's directory, replacing the file sent before.
+// Every way of sending goes through this step. Within a send the bank is
+// opened once and each problem's part of the material made once, however
+// many computers get it. A computer's directory, or one above it on its
+// drive, that is a link someone else made is not written through: the
+// send stops there as for a directory that cannot be written.
 
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
+#include "toolkit/material/material_assembly.h"
+
 namespace tiva {
 
 // PathFinder := PathInst + computer_part + "\v0.dan", and the current
-// selection assembled there. False when that failed: the failure has been
-// shown and NumProc is kOutputModeScreen, and the caller sends nothing more.
+// selection's material written there. False when that failed: the failure
+// has been shown, naming the computer when its disk failed the write, and
+// NumProc is kOutputModeScreen; the caller sends nothing more.
 bool SendStep(std::string_view computer_part);
 
 // One send of the material, to every computer it serves. The files are
@@ -31,6 +38,7 @@ class SendRun {
  private:
   friend bool SendStep(std::string_view computer_part);
   std::optional<std::int64_t> first_step_ms_;
+  std::optional<MaterialBank> bank_;  // open from the first step on
 };
 
 }  // namespace tiva

@@ -10,7 +10,7 @@ void crt_prr(std::string_view PathFind) {
   const Assembly result =
       AssembleMaterial({state.t0.view(), state.z0, state.s0, state.PunktOn}, PathFind);
   if (result == Assembly::kWritten) return;
-  Stop(AssemblyFailureText(result));
+  Stop(AssemblyFailureText(result, PathFind));
   state.NumProc = kOutputModeScreen;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 // A text file that takes the place of its target, by DOS path, only when it
-// is complete (dos/replacing_file.h). A student computer copying the
-// material while it is being written gets the previous file whole, and a
-// write that fails part-way leaves the previous file as it was: the
-// program then stops with its input/output error report, naming the
-// target, and the unfinished temporary file is removed on the way out.
+// is complete (dos/replacing_file.h). Its lines are kept in memory until
+// commit() writes them in one go: a student computer copying the file
+// while it is being written gets the previous file whole, and a write
+// that fails (a full disk, a read-only share) leaves the previous file as
+// it was and is reported by commit(), the program going on.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "dos/replacing_file.h"
@@ -27,7 +28,8 @@ class ReplacingTextFile {
 
  private:
   dos::ReplacingFile replacement_;
-  std::optional<dos::TextFile> file_;  // writes into replacement_'s stream
+  std::string text_;                   // what file_ wrote
+  std::optional<dos::TextFile> file_;  // writes into text_
 };
 
 }  // namespace tiva

@@ -47,7 +47,7 @@ std::string QuotesCut(std::string_view message) {
 
 }  // namespace
 
-void Findings::add(Severity severity, Origin where, std::string message) {
+void Findings::add(Severity severity, Origin where, const std::string& message) {
   const std::string key =
       where.file + '\0' + (severity == Severity::kError ? 'E' : 'W') + Pattern(message);
   Kind& kind = kinds_[key];
@@ -58,11 +58,11 @@ void Findings::add(Severity severity, Origin where, std::string message) {
 }
 
 void Findings::error(Origin where, std::string message) {
-  add(Severity::kError, std::move(where), std::move(message));
+  add(Severity::kError, std::move(where), message);
 }
 
 void Findings::warning(Origin where, std::string message) {
-  add(Severity::kWarning, std::move(where), std::move(message));
+  add(Severity::kWarning, std::move(where), message);
 }
 
 bool Findings::has_errors() const {

@@ -48,7 +48,7 @@ class Findings {
     int count = 0;
     Finding last_shown;
   };
-  void add(Severity severity, Origin where, std::string message);
+  void add(Severity severity, Origin where, const std::string& message);
 
   std::vector<Finding> list_;
   std::unordered_map<std::string, Kind> kinds_;  // by file, severity and message pattern
