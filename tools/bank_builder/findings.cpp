@@ -57,11 +57,11 @@ void Findings::add(Severity severity, Origin where, const std::string& message) 
   list_.push_back(std::move(finding));
 }
 
-void Findings::error(Origin where, std::string message) {
+void Findings::error(Origin where, const std::string& message) {
   add(Severity::kError, std::move(where), message);
 }
 
-void Findings::warning(Origin where, std::string message) {
+void Findings::warning(Origin where, const std::string& message) {
   add(Severity::kWarning, std::move(where), message);
 }
 
