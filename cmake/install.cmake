@@ -8,7 +8,9 @@
 #                           build names
 #   share/classroom-kit/    the kit's data: bank/, classroom/ (the sources of
 #                           a classroom's files), samples/NAME/ (demo inputs)
-#   share/applications/, share/icons/, share/man/man1/, share/doc/classroom-kit/
+#   share/locale/LANG/LC_MESSAGES/classroom-kit.mo  the message catalogues
+#   share/applications/, share/icons/, share/man/man1/ (and man/ru/man1/),
+#   share/doc/classroom-kit/
 # The build lays share/classroom-kit out in the build folder as well, beside
 # build/bin, so that a program finds the kit's data from its own place in
 # the build as in an installation. `cmake --build build --target package`
@@ -37,6 +39,8 @@ install(TARGETS tiva tiva_m tiva_usr tiva_command tiva-classroom
   RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS ${KIT_SAMPLES} bank_builder quiz_writer RUNTIME DESTINATION ${KIT_LIBEXEC_DIR})
 install(DIRECTORY ${KIT_SHARE_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/${KIT_PACKAGE})
+# The message catalogues, as the build lays them out (po/).
+install(DIRECTORY ${KIT_LOCALE_DIR}/ DESTINATION ${CMAKE_INSTALL_LOCALEDIR})
 
 # The tools on PATH under names that say whose they are.
 file(RELATIVE_PATH libexec_from_bin /${CMAKE_INSTALL_BINDIR} /${KIT_LIBEXEC_DIR})
@@ -50,19 +54,27 @@ foreach(tool bank_builder:tiva-bank-builder quiz_writer:tiva-quiz-writer)
   install(FILES ${kit_links_dir}/${link} DESTINATION ${CMAKE_INSTALL_BINDIR})
 endforeach()
 
-# Manual pages, compressed as Debian keeps them; the package's changelog too.
-file(GLOB man_pages CONFIGURE_DEPENDS ${KIT_PACKAGING_DIR}/man/*.1)
+# Manual pages, compressed as Debian keeps them: the English ones in man1,
+# those of a language in man/LANG/LANG.1 in LANG/man1; the package's
+# changelog too.
+file(GLOB man_pages CONFIGURE_DEPENDS ${KIT_PACKAGING_DIR}/man/*.1
+  ${KIT_PACKAGING_DIR}/man/*/*.1)
 set(compressed)
 foreach(page ${man_pages} ${KIT_PACKAGING_DIR}/changelog)
   get_filename_component(name ${page} NAME)
-  set(gz ${CMAKE_BINARY_DIR}/packaging/${name}.gz)
+  file(RELATIVE_PATH language ${KIT_PACKAGING_DIR}/man ${page})
+  get_filename_component(language ${language} DIRECTORY)
+  set(made ${CMAKE_BINARY_DIR}/packaging/${language})
+  set(gz ${made}/${name}.gz)
   add_custom_command(OUTPUT ${gz}
-    COMMAND ${CMAKE_COMMAND} -E copy ${page} ${CMAKE_BINARY_DIR}/packaging/${name}
-    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/packaging/${name}
+    COMMAND ${CMAKE_COMMAND} -E copy ${page} ${made}/${name}
+    COMMAND gzip -9nf ${made}/${name}
     DEPENDS ${page} VERBATIM)
   list(APPEND compressed ${gz})
   if(name STREQUAL "changelog")
     install(FILES ${gz} DESTINATION ${KIT_DOC_DIR} RENAME changelog.Debian.gz)
+  elseif(language)
+    install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man1)
   else()
     install(FILES ${gz} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   endif()

@@ -28,6 +28,12 @@ KIT_PACKAGES+=(clang-16 libclang-rt-16-dev llvm-16)
 # The style checks of the tests: clang-format's layout and clang-tidy's
 # checks, the latter of the same clang as the sanitized build.
 KIT_PACKAGES+=(clang-format clang-tidy-16)
+# The message catalogues: gettext's tools make them and check them, the
+# C library's own translations give the system's errors in the user's
+# language too, and the locales the tests speak in are made from the
+# locales package's sources (kit_make_locales); man finds the Russian pages.
+KIT_PACKAGES+=(gettext libc-l10n locales man-db)
+KIT_LOCALES=(ru_RU.UTF-8 en_US.UTF-8)
 
 # Runs a command, the package installation, with Debian's policy layer
 # refusing to start services: the Samba and CUPS packages would start the
@@ -121,5 +127,28 @@ kit_build_other_types() {
   done
 }
 
+# Makes those of the locales the tests speak in that the machine lacks, as
+# root, the Debian way: named in /etc/locale.gen, so that an upgrade of the
+# locales package, which makes the locales anew from that list, keeps them.
+# Without root the tests that need them are skipped and say why.
+kit_make_locales() {
+  local name missing=()
+  for name in "${KIT_LOCALES[@]}"; do
+    locale -a 2>/dev/null | grep -qix "${name%%.*}.utf-\?8" || missing+=("$name")
+  done
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "These locales are missing; as root, add them to /etc/locale.gen and run locale-gen:" >&2
+    echo "  ${missing[*]}" >&2
+    return 0
+  fi
+  echo "Making the locales: ${missing[*]}" >&2
+  for name in "${missing[@]}"; do
+    grep -qx "$name UTF-8" /etc/locale.gen 2>/dev/null || echo "$name UTF-8" >>/etc/locale.gen
+  done
+  locale-gen >&2
+}
+
 kit_install_packages "${KIT_PACKAGES[@]}"
+kit_make_locales
 kit_build

@@ -1,5 +1,7 @@
 #include "core/runtime_error.h"
 
+#include <libintl.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -53,46 +55,48 @@ void Halt(int code) {
   std::exit(code);
 }
 
+// In the language of the text domain the program has bound, if it has
+// bound one; in English otherwise.
 std::string_view RunErrorText(int code) {
   switch (code) {
     case 2:
-      return "file not found";
+      return gettext("file not found");
     case 3:
-      return "path not found";
+      return gettext("path not found");
     case 4:
-      return "too many open files";
+      return gettext("too many open files");
     case 5:
-      return "file access denied";
+      return gettext("file access denied");
     case 100:
-      return "disk read error";
+      return gettext("disk read error");
     case 101:
-      return "disk write error";
+      return gettext("disk write error");
     case 102:
-      return "file not assigned";
+      return gettext("file not assigned");
     case 103:
-      return "file not open";
+      return gettext("file not open");
     case 104:
-      return "file not open for input";
+      return gettext("file not open for input");
     case 105:
-      return "file not open for output";
+      return gettext("file not open for output");
     case 106:
-      return "invalid numeric format";
+      return gettext("invalid numeric format");
     case 200:
-      return "division by zero";
+      return gettext("division by zero");
     case 201:
-      return "range check error";
+      return gettext("range check error");
     case 202:
-      return "stack overflow";
+      return gettext("stack overflow");
     case 203:
-      return "heap overflow";
+      return gettext("heap overflow");
     case 204:
-      return "invalid pointer operation";
+      return gettext("invalid pointer operation");
     case 205:
-      return "floating point overflow";
+      return gettext("floating point overflow");
     case 207:
-      return "invalid floating point operation";
+      return gettext("invalid floating point operation");
     default:
-      return "runtime error";
+      return gettext("runtime error");
   }
 }
 

@@ -17,7 +17,8 @@ namespace rtl {
 // it happened to) and ends the program with that code.
 [[noreturn]] void RunError(int code, std::string_view detail = {});
 
-// Plain text of a runtime error code ("file not found" for 2).
+// Plain text of a runtime error code ("file not found" for 2), translated
+// by gettext in the program's text domain.
 std::string_view RunErrorText(int code);
 
 // The report line RunError writes, without its line end.

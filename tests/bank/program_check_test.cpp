@@ -19,10 +19,17 @@ using bank_test::run;
 
 const std::string kFixture = "tests/bank/check_fixture";
 
+// The teacher's check speaks the user's language: this one in Russian
+// (LANGUAGE names it whatever locale the machine has made), the next in
+// English.
+const std::string kInRussian = "LC_ALL=C.UTF-8 LANGUAGE=ru ";
+const std::string kInEnglish = "LC_ALL=C.UTF-8 LANGUAGE= ";
+
 TEST(ProgramCheck, ReportsEveryProblemWithItsFaultAndStopsALoop) {
   const auto scratch = bank_test::fresh_directory("check_scratch");
-  const auto result = run(
-      "TMPDIR='" + scratch.string() + "' " + builder_path() + " check " + kFixture, KIT_SOURCE_DIR);
+  const auto result =
+      run(kInRussian + "TMPDIR='" + scratch.string() + "' " + builder_path() + " check " + kFixture,
+          KIT_SOURCE_DIR);
   EXPECT_EQ(result.exit_code, 1);
   const std::string at = kFixture + "/";
   for (const std::string& line : {
@@ -48,16 +55,18 @@ TEST(ProgramCheck, AMissingCompilerAndInterpreterAreNoFailedProblem) {
       dir / "topic/01.txt",
       bank_test::read_file(std::filesystem::path(KIT_SOURCE_DIR) / kFixture / "02.txt"));
   std::filesystem::create_directories(dir / "no-tools");
-  const auto result =
-      run("PATH='" + (dir / "no-tools").string() + "' " + builder_path() + " check topic", dir);
+  const auto result = run(
+      kInEnglish + "PATH='" + (dir / "no-tools").string() + "' " + builder_path() + " check topic",
+      dir);
   EXPECT_EQ(result.exit_code, 3) << result.output;
-  EXPECT_NE(result.output.find("Нет компилятора Free Pascal (fpc): раздел «Паскаль программа» не "
-                               "проверен ни в одной задаче. Установите пакет fp-compiler: sudo "
-                               "apt-get install fp-compiler\n"),
-            std::string::npos)
+  EXPECT_NE(
+      result.output.find("There is no Free Pascal compiler (fpc): the section «Pascal "
+                         "program» is checked in no problem. Install the package fp-compiler: sudo "
+                         "apt-get install fp-compiler\n"),
+      std::string::npos)
       << result.output;
   EXPECT_NE(result.output.find("sudo apt-get install bwbasic\n"), std::string::npos);
-  EXPECT_NE(result.output.find("Задач: 1; верны: 0; с ошибками: 0.\n"), std::string::npos)
+  EXPECT_NE(result.output.find("Problems: 1; passed: 0; failed: 0.\n"), std::string::npos)
       << result.output;
 }
 

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "classroom_tool.h"
+#include "support/locale_run.h"
 #include "support/scratch_dir.h"
 
 namespace {
@@ -94,7 +95,8 @@ TEST_F(Installed, SetsUpAClassroomFromItsOwnDataAndTheConsoleRunsThere) {
   EXPECT_EQ(Read(home_ / "room/levels/a3.sl"),
             Read(kit_ / "share/classroom-kit/bank/levels/a3.sl"));
   // The teacher proves a topic of the classroom with the installed tool.
-  const auto checked = run("tiva-bank-builder", {"check", "room/a3"});
+  const auto checked =
+      run("tiva-bank-builder", {"check", "room/a3"}, {{"LC_ALL", "C.UTF-8"}, {"LANGUAGE", "ru"}});
   EXPECT_EQ(checked.exit_code, 0) << checked.out << checked.err;
   EXPECT_NE(checked.out.find("Задач: 24; верны: 24; с ошибками: 0.\n"), std::string::npos)
       << checked.out;
@@ -105,6 +107,36 @@ TEST_F(Installed, SetsUpAClassroomFromItsOwnDataAndTheConsoleRunsThere) {
                             {"TIVA_SCREENSHOTS", home_.string()}});
   EXPECT_EQ(console.exit_code, 0) << console.out << console.err;
   EXPECT_TRUE(fs::exists(home_ / "menu.png"));
+}
+
+// The installation's catalogue gives the tools, the samples' runtime errors
+// and the manual pages in Russian to a Russian locale.
+TEST_F(Installed, SpeaksRussianFromItsOwnCatalogueAndManualPages) {
+  KIT_SKIP_WITHOUT_LOCALE("ru_RU.UTF-8");
+  EXPECT_TRUE(fs::exists(kit_ / "share/locale/ru/LC_MESSAGES/classroom-kit.mo"));
+  const std::vector<std::pair<std::string, std::string>> russian = {
+      {"LANG", "ru_RU.UTF-8"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANGUAGE", ""}};
+  EXPECT_EQ(run("tiva-quiz-writer", {"--help"}, russian)
+                .out.rfind("Использование: tiva-quiz-writer ИСХОДНЫЙ_ФАЙЛ", 0),
+            0u);
+  EXPECT_EQ(run("tiva-classroom", {"bogus"}, russian).err.rfind("tiva-classroom: неизвестная", 0),
+            0u);
+  // A sample lies in libexec, not beside the catalogue's bin.
+  const auto sample =
+      kit_test::RunProgram((kit_ / "libexec/classroom-kit/factorial_power").string(), {},
+                           kit_test::InLocale("ru_RU.UTF-8"));
+  EXPECT_EQ(sample.err, "Runtime error 2: файл не найден: test.in\n");
+
+  for (const char* page : {"tiva", "tiva_m", "tiva-classroom", "tiva-bank-builder"}) {
+    kit_test::RunOptions options;
+    options.env = {{"MANPATH", (kit_ / "share/man").string()}, {"MANWIDTH", "80"}};
+    const auto found = kit_test::RunProgram("/usr/bin/man", {"-L", "ru", "-w", page}, options);
+    EXPECT_EQ(found.out, (kit_ / "share/man/ru/man1").string() + "/" +
+                             (std::string(page) == "tiva_m" ? "tiva" : page) + ".1.gz\n")
+        << page << found.err;
+    const auto shown = kit_test::RunProgram("/usr/bin/man", {"-L", "ru", page}, options);
+    EXPECT_NE(shown.out.find("ИМЯ"), std::string::npos) << page << shown.err;
+  }
 }
 
 TEST_F(Installed, StartsTheSamplesAndTheViewerWithItsOwnCommandInterpreter) {

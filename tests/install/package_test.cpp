@@ -45,7 +45,8 @@ TEST_F(Package, HoldsTheKitWhereDebianKeepsItAndDeclaresItsLibraries) {
        {" ./usr/bin/tiva\n", " ./usr/bin/tiva-classroom\n",
         " ./usr/bin/tiva-bank-builder -> ../libexec/classroom-kit/bank_builder\n",
         " ./usr/libexec/classroom-kit/knight_route\n", " ./usr/share/classroom-kit/bank/a1.kat\n",
-        " ./usr/share/man/man1/tiva_usr.1.gz\n",
+        " ./usr/share/man/man1/tiva_usr.1.gz\n", " ./usr/share/man/ru/man1/tiva_usr.1.gz\n",
+        " ./usr/share/locale/ru/LC_MESSAGES/classroom-kit.mo\n",
         " ./usr/share/applications/classroom-kit-tiva.desktop\n",
         " ./usr/share/doc/classroom-kit/copyright\n",
         " ./usr/share/doc/classroom-kit/changelog.Debian.gz\n"})

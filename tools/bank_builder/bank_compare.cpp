@@ -15,26 +15,26 @@ void report_differences(const BankReading& found, const BankFiles& rebuilt, Find
     for (std::size_t i = 0; i < std::max(old_lines.size(), new_lines.size()); ++i) {
       const Origin at{found.labels[f], static_cast<int>(i + 1)};
       if (i >= new_lines.size()) {
-        findings.error(at, "the rebuilt file ends before this line");
+        findings.error(at, tr("the rebuilt file ends before this line"));
         lines_differ = true;
         break;
       }
       if (i >= old_lines.size()) {
-        findings.error(at,
-                       "the rebuilt file has more lines, from " + guillemets(new_lines[i]) + " on");
+        findings.error(
+            at, Say("the rebuilt file has more lines, from %s on", guillemets(new_lines[i])));
         lines_differ = true;
         break;
       }
       if (old_lines[i] != new_lines[i]) {
-        findings.error(at, "rebuilt, this line would read " + guillemets(new_lines[i]) +
-                               " instead of " + guillemets(old_lines[i]));
+        findings.error(at, Say("rebuilt, this line would read %s instead of %s",
+                               guillemets(new_lines[i]), guillemets(old_lines[i])));
         lines_differ = true;
       }
     }
     if (!lines_differ)
       findings.error({found.labels[f], 0},
-                     "the rebuilt file ends every line with CR LF and has no end-of-file mark; "
-                     "this one differs in that");
+                     tr("the rebuilt file ends every line with CR LF and has no end-of-file "
+                        "mark; this one differs in that"));
   }
 }
 

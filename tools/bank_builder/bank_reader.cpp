@@ -5,6 +5,7 @@
 
 #include "core/strings.h"
 #include "dos/bounded_file.h"
+#include "refusal_reason.h"
 #include "text_lines.h"
 #include "topic_checks.h"
 
@@ -41,13 +42,13 @@ std::optional<CatalogueLine> parse_catalogue_line(const std::string& line, const
   for (std::size_t i = 0; i < numbers.size(); ++i) {
     std::string word;
     if (!(words >> word)) {
-      findings.error(at, "the line holds " + std::to_string(i) + " numbers; it needs eight");
+      findings.error(at, Say("the line holds %s numbers; it needs eight", std::to_string(i)));
       return std::nullopt;
     }
     int code = 0;
     numbers[i] = rtl::ValRange(word, -32768, 32767, code);
     if (code != 0) {
-      findings.error(at, guillemets(word) + " is not a number of the catalogue");
+      findings.error(at, Say("%s is not a number of the catalogue", guillemets(word)));
       return std::nullopt;
     }
   }
@@ -64,9 +65,9 @@ Problem read_problem(const CatalogueLine& s, const std::vector<std::string>& tex
   problem.file = catalogue_at;
   for (int k = 1; k < 8; ++k) {
     if (s[k] < s[k - 1] - (k == 7 ? 1 : 0)) {
-      findings.error(catalogue_at, "number " + std::to_string(k + 1) + " (" + std::to_string(s[k]) +
-                                       ") is below number " + std::to_string(k) + " (" +
-                                       std::to_string(s[k - 1]) + ")");
+      findings.error(catalogue_at,
+                     Say("number %s (%s) is below number %s (%s)", std::to_string(k + 1),
+                         std::to_string(s[k]), std::to_string(k), std::to_string(s[k - 1])));
       break;
     }
   }
@@ -85,8 +86,8 @@ Problem read_problem(const CatalogueLine& s, const std::vector<std::string>& tex
     }
   }
   if (past_end)
-    findings.error(catalogue_at, "the problem runs past the end of " + text_label + " (" +
-                                     std::to_string(text.size()) + " lines)");
+    findings.error(catalogue_at, Say("the problem runs past the end of %s (%s lines)", text_label,
+                                     std::to_string(text.size())));
   return problem;
 }
 
@@ -99,12 +100,13 @@ void report_coverage(const std::vector<int>& used, const std::string& text_label
     const auto kind = [&](std::size_t at) { return std::min(used[at], 2); };  // none, one, more
     while (end < used.size() && kind(end) == kind(i)) ++end;
     if (used[i] != 1) {
-      const std::string range =
-          end - i == 1 ? "line " + std::to_string(i + 1)
-                       : "lines " + std::to_string(i + 1) + " to " + std::to_string(end);
+      const std::string first = std::to_string(i + 1), last = std::to_string(end);
+      const bool one = end - i == 1;
       findings.error({text_label, static_cast<int>(i + 1)},
-                     range + (end - i == 1 ? " belongs" : " belong") +
-                         (used[i] == 0 ? " to no problem" : " to more than one problem"));
+                     used[i] == 0 ? (one ? Say("line %s belongs to no problem", first)
+                                         : Say("lines %s to %s belong to no problem", first, last))
+                     : one        ? Say("line %s belongs to more than one problem", first)
+                           : Say("lines %s to %s belong to more than one problem", first, last));
     }
     i = end;
   }
@@ -119,8 +121,9 @@ std::optional<BankReading> read_bank(const fs::path& bank, Findings& findings) {
     reading.labels[i] = path.string();
     dos::BoundedRead read = dos::ReadAtMost(path, kBankFileMost);
     if (read.error != 0) {
-      findings.error({path.string(), 0},
-                     read.error == dos::kRefusedFile ? read.refusal : "cannot read the file");
+      findings.error({path.string(), 0}, read.error == dos::kRefusedFile
+                                             ? catalogue::RefusalReason(read, kBankFileMost)
+                                             : tr("cannot read the file"));
       return std::nullopt;
     }
     reading.original.content[i] = std::move(read.bytes);
@@ -130,15 +133,15 @@ std::optional<BankReading> read_bank(const fs::path& bank, Findings& findings) {
   const auto names = split_dos_lines(reading.original.content[1]);
   const auto text = split_dos_lines(reading.original.content[2]);
   if (names.empty() || names.size() > kMaxProblems) {
-    findings.error({naz_label, 0}, "the file has " + std::to_string(names.size()) +
-                                       " names; a topic has 1 to 24 problems");
+    findings.error({naz_label, 0}, Say("the file has %s names; a topic has 1 to 24 problems",
+                                       std::to_string(names.size())));
     return std::nullopt;
   }
   std::vector<CatalogueLine> numbers;
   for (std::size_t j = 0; j < names.size(); ++j) {
     const Origin at{kat_label, static_cast<int>(j + 1)};
     if (j >= catalogue.size()) {
-      findings.error(at, "the catalogue has no line for problem " + std::to_string(j + 1));
+      findings.error(at, Say("the catalogue has no line for problem %s", std::to_string(j + 1)));
       return std::nullopt;
     }
     const auto line = parse_catalogue_line(catalogue[j], at, findings);

@@ -57,11 +57,11 @@ void Findings::add(Severity severity, Origin where, const std::string& message) 
   list_.push_back(std::move(finding));
 }
 
-void Findings::error(Origin where, std::string message) {
+void Findings::error(Origin where, const std::string& message) {
   add(Severity::kError, std::move(where), message);
 }
 
-void Findings::warning(Origin where, std::string message) {
+void Findings::warning(Origin where, const std::string& message) {
   add(Severity::kWarning, std::move(where), message);
 }
 
@@ -75,9 +75,12 @@ std::vector<Finding> Findings::sorted() const {
   for (const auto& [key, kind] : kinds_) {
     if (kind.count <= kShownOfAKind) continue;
     const int more = kind.count - kShownOfAKind;
-    out.push_back({kind.last_shown.severity, kind.last_shown.where,
-                   std::to_string(more) + (more == 1 ? " more finding" : " more findings") +
-                       " like the one before in this file"});
+    out.push_back(
+        {kind.last_shown.severity, kind.last_shown.where,
+         catalogue::Fill(catalogue::tr_n("%s more finding like the one before in this file",
+                                         "%s more findings like the one before in this file",
+                                         static_cast<unsigned long>(more)),
+                         std::to_string(more))});
   }
   std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
     if (a.where.file != b.where.file) return a.where.file < b.where.file;
@@ -89,7 +92,7 @@ std::vector<Finding> Findings::sorted() const {
 std::string format_finding(const Finding& finding) {
   std::string out = finding.where.file;
   if (finding.where.line > 0) out += ":" + std::to_string(finding.where.line);
-  out += finding.severity == Severity::kError ? ": error: " : ": warning: ";
+  out += finding.severity == Severity::kError ? tr(": error: ") : tr(": warning: ");
   return out + finding.message;
 }
 

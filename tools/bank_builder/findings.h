@@ -13,8 +13,14 @@
 #include <vector>
 
 #include "topic.h"
+#include "translated.h"
 
 namespace bank {
+
+// Findings are told in the user's language.
+using catalogue::Say;
+using catalogue::tr;
+using catalogue::tr_noop;
 
 enum class Severity { kError, kWarning };
 
@@ -29,8 +35,8 @@ class Findings {
   // Findings of one kind a file shows; of the rest only the count.
   static constexpr int kShownOfAKind = 5;
 
-  void error(Origin where, std::string message);
-  void warning(Origin where, std::string message);
+  void error(Origin where, const std::string& message);
+  void warning(Origin where, const std::string& message);
   bool has_errors() const;
   // In file order, then line order; findings of one place keep their order.
   // After the last shown finding of a kind, one that tells how many more

@@ -8,8 +8,9 @@
 // BANK is the bank files' path without extension: "build/bank/a3" stands
 // for a3.kat, a3.naz and a3.txt there; the build also writes the topic's
 // suggested levels as build/bank/levels/a3.sl. check runs both programs of
-// every problem and reports, in Russian, which give their results. Its messages and usage name the
-// tool as it was called: installed, it is tiva-bank-builder.
+// every problem and reports which give their results. Its messages, in
+// the user's language, and its usage name the tool as it was called:
+// installed, it is tiva-bank-builder.
 
 #include <filesystem>
 #include <iostream>
@@ -27,8 +28,14 @@
 #include "source_reader.h"
 #include "source_writer.h"
 #include "topic_checks.h"
+#include "translated.h"
 
 namespace {
+
+using catalogue::Fill;
+using catalogue::Say;
+using catalogue::tr;
+using catalogue::tr_n;
 
 namespace fs = std::filesystem;
 
@@ -41,7 +48,7 @@ void print(const bank::Findings& findings) {
 
 std::string problems(const bank::Topic& topic) {
   const std::size_t n = topic.problems.size();
-  return std::to_string(n) + (n == 1 ? " problem" : " problems");
+  return Fill(tr_n("%s problem", "%s problems", n), std::to_string(n));
 }
 
 long text_lines(const bank::Topic& topic) {
@@ -57,7 +64,7 @@ int build(const fs::path& source_dir, const fs::path& bank_path) {
   bank::check_topic(topic, findings);
   print(findings);
   if (findings.has_errors()) {
-    std::cerr << tool_name << ": nothing written for " << bank_path.string() << '\n';
+    std::cerr << tool_name << ": " << Say("nothing written for %s", bank_path) << '\n';
     return 1;
   }
   const bank::BankFiles files = bank::render_bank(topic);
@@ -72,8 +79,11 @@ int build(const fs::path& source_dir, const fs::path& bank_path) {
     std::cerr << tool_name << ": " << failure << '\n';
     return 1;
   }
+  const long lines = text_lines(topic);
   std::cout << tool_name << ": " << bank_path.string() << ": " << problems(topic) << ", "
-            << text_lines(topic) << " lines of text\n";
+            << Fill(tr_n("%s line of text", "%s lines of text", static_cast<unsigned long>(lines)),
+                    std::to_string(lines))
+            << '\n';
   return 0;
 }
 
@@ -82,7 +92,7 @@ int make_source(const fs::path& bank_path, const fs::path& source_dir, bool forc
   auto reading = bank::read_bank(bank_path, findings);
   if (!reading) {
     print(findings);
-    std::cerr << tool_name << ": nothing written\n";
+    std::cerr << tool_name << ": " << tr("nothing written") << '\n';
     return 1;
   }
   bank::read_levels(bank_path, reading->topic);
@@ -90,9 +100,10 @@ int make_source(const fs::path& bank_path, const fs::path& source_dir, bool forc
   bank::report_differences(*reading, bank::render_bank(reading->topic), findings);
   print(findings);
   if (findings.has_errors() && !force) {
-    std::cerr << tool_name
-              << ": nothing written: the source would not build the same bank; "
-                 "--force writes it even so\n";
+    std::cerr << tool_name << ": "
+              << tr("nothing written: the source would not build the same bank; --force writes "
+                    "it even so")
+              << '\n';
     return 1;
   }
   if (const std::string failure =
@@ -103,7 +114,8 @@ int make_source(const fs::path& bank_path, const fs::path& source_dir, bool forc
   }
   std::cout << tool_name << ": " << source_dir.string() << ": " << problems(reading->topic) << "\n";
   if (findings.has_errors())
-    std::cout << tool_name << ": mend the places above before building the source\n";
+    std::cout << tool_name << ": " << tr("mend the places above before building the source")
+              << '\n';
   return 0;
 }
 
@@ -120,7 +132,7 @@ std::optional<bank::Topic> read_for_check(const fs::path& topic_path) {
   }
   print(findings);
   if (!topic || findings.has_errors()) {
-    std::cerr << tool_name << ": nothing checked in " << topic_path.string() << '\n';
+    std::cerr << tool_name << ": " << Say("nothing checked in %s", topic_path) << '\n';
     return std::nullopt;
   }
   return topic;
@@ -140,12 +152,13 @@ int check(const fs::path& topic_path) {
   return 1;
 }
 
-int usage() {
-  std::cerr << "usage: " << tool_name << " build SOURCE_DIR BANK\n"
-            << "       " << tool_name << " source BANK SOURCE_DIR [--force]\n"
-            << "       " << tool_name << " check SOURCE_DIR|BANK\n"
-            << "BANK is the path of the bank files without extension, e.g. build/bank/a3\n";
-  return 2;
+std::string usage() {
+  return Say(
+      "usage: %1$s build SOURCE_DIR BANK\n"
+      "       %1$s source BANK SOURCE_DIR [--force]\n"
+      "       %1$s check SOURCE_DIR|BANK\n"
+      "BANK is the path of the bank files without extension, e.g. build/bank/a3\n",
+      tool_name);
 }
 
 }  // namespace
@@ -157,5 +170,13 @@ int main(int argc, char** argv) {
   if (args.size() == 2 && args[0] == "check") return check(args[1]);
   if ((args.size() == 3 || (args.size() == 4 && args[3] == "--force")) && args[0] == "source")
     return make_source(args[1], args[2], args.size() == 4);
-  return usage();
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+    std::cout << usage()
+              << tr("build makes the bank files and the topic's levels from a topic's source,\n"
+                    "source writes the source of a bank, check runs the programs of every\n"
+                    "problem. See tiva-bank-builder(1).\n");
+    return 0;
+  }
+  std::cerr << usage();
+  return 2;
 }

@@ -8,8 +8,12 @@
 
 #include "child_run.h"
 #include "text_lines.h"
+#include "translated.h"
 
 namespace bank {
+
+using catalogue::Say;
+using catalogue::tr;
 namespace {
 
 namespace fs = std::filesystem;
@@ -78,20 +82,20 @@ Origin result_place(const Problem& problem, const std::vector<TextLine>& expecte
 }
 
 std::string seconds(std::chrono::seconds time) {
-  return std::to_string(time.count()) + " с";
+  return Say("%s s", std::to_string(time.count()));
 }
 
 // Why a run that did not end as it should failed; empty when it ended.
 std::string run_failure(const ChildRun& run, std::chrono::seconds limit) {
   switch (run.end) {
     case ChildRun::End::kTimedOut:
-      return "не закончилась за " + seconds(limit) + " и остановлена";
+      return Say("did not end within %s and was stopped", seconds(limit));
     case ChildRun::End::kTooMuchOutput:
-      return "напечатала больше " + std::to_string(kMostOutput >> 20) + " МБ и остановлена";
+      return Say("printed more than %s MB and was stopped", std::to_string(kMostOutput >> 20));
     case ChildRun::End::kKilledBySignal:
-      return "прервана сигналом " + std::to_string(run.code);
+      return Say("was ended by signal %s", std::to_string(run.code));
     case ChildRun::End::kNotStarted:
-      return std::string("не запущена: ") + std::strerror(run.code);
+      return Say("could not be started: %s", std::strerror(run.code));
     case ChildRun::End::kExited:
       return "";
   }
@@ -102,13 +106,15 @@ std::string run_failure(const ChildRun& run, std::chrono::seconds limit) {
 std::string compiler_failure(const ChildRun& run) {
   switch (run.end) {
     case ChildRun::End::kTimedOut:
-      return "не закончил работу за " + seconds(kCompilerTime) + " и остановлен";
+      return Say("not compiled: the compiler did not finish within %s and was stopped",
+                 seconds(kCompilerTime));
     case ChildRun::End::kTooMuchOutput:
-      return "напечатал больше " + std::to_string(kMostOutput >> 20) + " МБ и остановлен";
+      return Say("not compiled: the compiler printed more than %s MB and was stopped",
+                 std::to_string(kMostOutput >> 20));
     case ChildRun::End::kKilledBySignal:
-      return "прерван сигналом " + std::to_string(run.code);
+      return Say("not compiled: the compiler was ended by signal %s", std::to_string(run.code));
     case ChildRun::End::kNotStarted:
-      return std::string("не запущен: ") + std::strerror(run.code);
+      return Say("not compiled: the compiler could not be started: %s", std::strerror(run.code));
     case ChildRun::End::kExited:
       return "";
   }
@@ -132,16 +138,17 @@ ProgramCheck compile_failure(const Problem& problem, const std::string& output) 
       const std::size_t number = std::stoul(match[1]);
       Origin where = first_line(problem, kPascal);
       if (!program.empty()) where = program[std::min(number, program.size()) - 1].origin;
-      std::string column = match[2].matched ? "столбец " + match[2].str() + ": " : "";
-      return failed(where, "не компилируется: " + column + match[3].str());
+      return failed(where, match[2].matched ? Say("does not compile: column %s: %s", match[2].str(),
+                                                  match[3].str())
+                                            : Say("does not compile: %s", match[3].str()));
     }
     if (first_error.empty() &&
         (line.find("Error:") != std::string::npos || line.find("Fatal:") != std::string::npos))
       first_error = line;
   }
-  return failed(
-      first_line(problem, kPascal),
-      "не компилируется: " + (first_error.empty() ? "компилятор не сказал почему" : first_error));
+  return failed(first_line(problem, kPascal),
+                Say("does not compile: %s",
+                    first_error.empty() ? tr("the compiler did not say why") : first_error));
 }
 
 // The program's line that an interpreter's "ERROR in line 30: ..." names,
@@ -170,7 +177,7 @@ Tools find_tools() {
 
 ProgramCheck check_pascal(const Problem& problem, const fs::path& fpc, const fs::path& scratch) {
   if (!write_file(scratch / "problem.pas", joined(problem.sections[kPascal], "\r\n")))
-    return failed(problem.file, "не удалось записать программу в " + scratch.string());
+    return failed(problem.file, Say("could not write the program into %s", scratch));
   // The compiler finds its parts and the linker on PATH; its HOME is the
   // scratch folder, so that no one's own settings change what it does.
   const char* path = std::getenv("PATH");
@@ -180,7 +187,7 @@ ProgramCheck check_pascal(const Problem& problem, const fs::path& fpc, const fs:
                  "LC_ALL=C"},
                 "", kCompilerTime);
   if (const std::string why = compiler_failure(compiled); !why.empty())
-    return failed(first_line(problem, kPascal), "не откомпилирована: компилятор " + why);
+    return failed(first_line(problem, kPascal), why);
   if (compiled.code != 0) return compile_failure(problem, compiled.output);
 
   const ChildRun ran = run_child(scratch / "problem", {}, scratch, bare_environment(scratch),
@@ -194,21 +201,22 @@ ProgramCheck check_pascal(const Problem& problem, const fs::path& fpc, const fs:
     const std::string line = std::to_string(i + 1);
     std::string detail;
     if (got.empty())
-      detail =
-          "ничего не напечатано, а результат начинается строкой " + guillemets(expected[0].text);
+      detail = Say("nothing printed, while the results begin with the line %s",
+                   guillemets(expected[0].text));
     else if (i >= got.size())
-      detail = "вывод кончился на строке " + std::to_string(i) +
-               ", а в результате есть ещё строка " + guillemets(expected[i].text);
+      detail = Say("the output ended at line %s, while the results have another line %s",
+                   std::to_string(i), guillemets(expected[i].text));
     else if (i >= expected.size())
-      detail = "в строке " + line + " напечатано " + guillemets(got[i]) +
-               ", а результат кончился на строке " + std::to_string(i);
+      detail = Say("line %s printed %s, while the results ended at line %s", line,
+                   guillemets(got[i]), std::to_string(i));
     else
-      detail = "в строке " + line + " напечатано " + guillemets(got[i]) + ", а в результате — " +
-               guillemets(expected[i].text);
+      detail = Say("line %s printed %s, while the results have %s", line, guillemets(got[i]),
+                   guillemets(expected[i].text));
     return failed(result_place(problem, expected, i), detail);
   }
   if (ran.code != 0)
-    return failed(first_line(problem, kPascal), "закончилась с кодом " + std::to_string(ran.code));
+    return failed(first_line(problem, kPascal),
+                  Say("ended with exit code %s", std::to_string(ran.code)));
   return {true, {}, ""};
 }
 
@@ -232,7 +240,7 @@ std::vector<std::string> basic_program_lines(std::string output) {
 
 ProgramCheck check_basic(const Problem& problem, const fs::path& bwbasic, const fs::path& scratch) {
   if (!write_file(scratch / "problem.bas", joined(problem.sections[kBasic], "\n")))
-    return failed(problem.file, "не удалось записать программу в " + scratch.string());
+    return failed(problem.file, Say("could not write the program into %s", scratch));
   // INPUT reads a whole line for each variable: the input goes line by line.
   const ChildRun ran = run_child(bwbasic, {"problem.bas"}, scratch, bare_environment(scratch),
                                  joined(problem.sections[kInput], "\n"), kProgramTime);
@@ -242,7 +250,7 @@ ProgramCheck check_basic(const Problem& problem, const fs::path& bwbasic, const 
   for (const std::string& line : got)
     if (line.find("ERROR") != std::string::npos)
       return failed(basic_line_named(problem, line),
-                    "интерпретатор сообщил об ошибке: " + guillemets(line));
+                    Say("the interpreter reported an error: %s", guillemets(line)));
   const std::vector<TextLine> expected = expected_results(problem);
   std::size_t next = 0;  // the first output line not matched yet
   for (std::size_t i = 0; i < expected.size(); ++i) {
@@ -250,14 +258,14 @@ ProgramCheck check_basic(const Problem& problem, const fs::path& bwbasic, const 
     std::size_t found = next;
     while (found < got.size() && without_blanks(got[found]) != wanted) ++found;
     if (found == got.size()) {
-      std::string detail = "в выводе нет строки результата " + guillemets(expected[i].text);
-      if (i > 0) detail += " после строки " + guillemets(expected[i - 1].text);
+      std::string detail = Say("the output lacks the result line %s", guillemets(expected[i].text));
+      if (i > 0) detail += Say(" after the line %s", guillemets(expected[i - 1].text));
       if (next == got.size())
-        detail += "; вместо неё не напечатано ничего";
+        detail += tr("; nothing was printed in its place");
       else if (got[next].empty())
-        detail += "; вместо неё напечатана пустая строка";
+        detail += tr("; an empty line was printed in its place");
       else
-        detail += "; вместо неё напечатано " + guillemets(got[next]);
+        detail += Say("; %s was printed in its place", guillemets(got[next]));
       return failed(expected[i].origin, detail);
     }
     next = found + 1;

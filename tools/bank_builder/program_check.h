@@ -38,7 +38,7 @@ Tools find_tools();
 struct ProgramCheck {
   bool passed = false;
   Origin where;        // the line the fault is at, or the program's first line
-  std::string detail;  // what is wrong, in Russian (UTF-8); empty when passed
+  std::string detail;  // what is wrong, in the user's language (UTF-8); empty when passed
 };
 
 // scratch: an empty folder of the check's own, which it may fill.

@@ -7,8 +7,13 @@
 
 #include "program_check.h"
 #include "text_lines.h"
+#include "translated.h"
 
 namespace bank {
+
+using catalogue::Say;
+using catalogue::tr;
+using catalogue::tr_noop;
 namespace {
 
 namespace fs = std::filesystem;
@@ -48,9 +53,9 @@ struct Checker {
 };
 
 const Checker kCheckers[] = {
-    {"Паскаль программа", "компилятора Free Pascal (fpc)", "fp-compiler", &Tools::fpc,
+    {tr_noop("Pascal program"), tr_noop("Free Pascal compiler (fpc)"), "fp-compiler", &Tools::fpc,
      check_pascal},
-    {"Бейсик программа", "интерпретатора Бейсика (bwbasic)", "bwbasic", &Tools::bwbasic,
+    {tr_noop("BASIC program"), tr_noop("BASIC interpreter (bwbasic)"), "bwbasic", &Tools::bwbasic,
      check_basic},
 };
 
@@ -66,14 +71,17 @@ ProgramsVerdict report_programs(const Topic& topic, std::ostream& out) {
   for (const Checker& checker : kCheckers) {
     if (!(tools.*checker.found).empty()) continue;
     all_tools = false;
-    out << "Нет " << checker.tool << ": раздел «" << checker.section
-        << "» не проверен ни в одной задаче. Установите пакет " << checker.package
-        << ": sudo apt-get install " << checker.package << "\n";
+    out << Say("There is no %1$s: the section «%2$s» is checked in no problem. Install the package "
+               "%3$s: "
+               "sudo apt-get install %3$s",
+               tr(checker.tool), tr(checker.section), checker.package)
+        << "\n";
   }
   const ScratchFolder scratch;
   if (scratch.path().empty()) {
-    out << "Не удалось создать временную папку в " << fs::temp_directory_path().string()
-        << ": программы не проверены\n";
+    out << Say("Could not make a scratch folder in %s: the programs were not checked",
+               fs::temp_directory_path())
+        << "\n";
     return ProgramsVerdict::kNotAllChecked;
   }
   int failed = 0;
@@ -81,7 +89,7 @@ ProgramsVerdict report_programs(const Topic& topic, std::ostream& out) {
   for (std::size_t j = 0; j < topic.problems.size(); ++j) {
     const Problem& problem = topic.problems[j];
     const std::string title =
-        "задача " + std::to_string(j + 1) + " " + guillemets(problem.name.text);
+        Say("problem %s %s", std::to_string(j + 1), guillemets(problem.name.text));
     bool problem_failed = false;
     std::string checked;
     for (const Checker& checker : kCheckers) {
@@ -90,11 +98,11 @@ ProgramsVerdict report_programs(const Topic& topic, std::ostream& out) {
       const std::string name = std::to_string(j + 1) + "-" + checker.package;
       const ProgramCheck result = checker.check(problem, tool, scratch.fresh(name));
       if (result.passed) {
-        checked += checked.empty() ? checker.section : std::string(" и ") + checker.section;
+        checked += checked.empty() ? tr(checker.section) : Say(" and %s", tr(checker.section));
         continue;
       }
       problem_failed = true;
-      out << place(result.where) << ": " << title << ", " << checker.section << ": "
+      out << place(result.where) << ": " << title << ", " << tr(checker.section) << ": "
           << result.detail << "\n";
     }
     if (problem_failed) {
@@ -102,11 +110,13 @@ ProgramsVerdict report_programs(const Topic& topic, std::ostream& out) {
     } else if (!checked.empty()) {
       ++passed;
       out << place(problem.file) << ": " << title << ": "
-          << (all_tools ? "обе программы верны" : checked + " верна") << "\n";
+          << (all_tools ? std::string(tr("both programs are right")) : Say("%s is right", checked))
+          << "\n";
     }
   }
-  out << "Задач: " << topic.problems.size() << "; верны: " << passed << "; с ошибками: " << failed
-      << ".\n";
+  out << Say("Problems: %s; passed: %s; failed: %s.", std::to_string(topic.problems.size()),
+             std::to_string(passed), std::to_string(failed))
+      << "\n";
   if (failed > 0) return ProgramsVerdict::kSomeFailed;
   return all_tools ? ProgramsVerdict::kAllPassed : ProgramsVerdict::kNotAllChecked;
 }

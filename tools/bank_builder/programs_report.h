@@ -1,7 +1,8 @@
 #pragma once
 // The check of a whole topic: both programs of every problem proven as
-// program_check.h does, each problem reported on a line of its own, in
-// Russian, with the file and line of the fault, and a summary at the end.
+// program_check.h does, each problem reported on a line of its own, in the
+// user's language, with the file and line of the fault, and a summary at
+// the end.
 // A compiler or an interpreter that is missing is said once, with the
 // Debian package that brings it; its programs are then not checked, which
 // is no failure of theirs.

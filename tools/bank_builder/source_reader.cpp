@@ -7,6 +7,7 @@
 
 #include "core/cp866.h"
 #include "dos/bounded_file.h"
+#include "refusal_reason.h"
 #include "text_lines.h"
 
 namespace bank {
@@ -33,12 +34,12 @@ std::string to_bank_text(std::string_view utf8, const Origin& at, Findings& find
     }
     out += '?';
     if (cp == 0xFFFD) {
-      findings.error(at, "column " + std::to_string(column) +
-                             ": bytes that are not UTF-8 text; save the file as UTF-8");
+      findings.error(at, Say("column %s: bytes that are not UTF-8 text; save the file as UTF-8",
+                             std::to_string(column)));
     } else {
-      findings.error(at, "column " + std::to_string(column) + ": the character «" +
-                             std::string(utf8.substr(start, pos - start)) + "» (" +
-                             code_point_name(cp) + ") has no place in code page 866");
+      findings.error(
+          at, Say("column %s: the character «%s» (%s) has no place in code page 866",
+                  std::to_string(column), utf8.substr(start, pos - start), code_point_name(cp)));
     }
   }
   return out;
@@ -83,14 +84,15 @@ int file_number(const std::string& name) {
 // 1 to 5, blank lines and blanks around the digit aside.
 void read_level(const Origin& heading, const std::vector<std::pair<std::string, Origin>>& lines,
                 Problem& problem, Findings& findings) {
-  const std::string range = std::to_string(kLowestLevel) + " to " + std::to_string(kHighestLevel);
+  const std::string low = std::to_string(kLowestLevel), high = std::to_string(kHighestLevel);
   if (lines.empty()) {
-    findings.error(heading, "the level is missing: write one number from " + range +
-                                " on the line under the heading");
+    findings.error(heading, Say("the level is missing: write one number from %s to %s on the line "
+                                "under the heading",
+                                low, high));
     return;
   }
   if (lines.size() > 1) {
-    findings.error(lines[1].second, "the level takes one line; this is another");
+    findings.error(lines[1].second, tr("the level takes one line; this is another"));
     return;
   }
   const std::string& text = lines[0].first;
@@ -101,7 +103,7 @@ void read_level(const Origin& heading, const std::vector<std::pair<std::string, 
     return;
   }
   findings.error(lines[0].second,
-                 "the level is a whole number from " + range + ", not «" + value + "»");
+                 Say("the level is a whole number from %s to %s, not «%s»", low, high, value));
 }
 
 }  // namespace
@@ -111,13 +113,14 @@ Problem parse_problem(const std::string& file_label, std::string_view content, F
   problem.file = {file_label, 0};
   const std::vector<std::string> lines = split_source_lines(content);
   if (lines.empty()) {
-    findings.error(problem.file, "the file is empty; its first line must be the problem's name");
+    findings.error(problem.file,
+                   tr("the file is empty; its first line must be the problem's name"));
     problem.complete = false;
     return problem;
   }
   const Origin name_at{file_label, 1};
   if (is_heading_line(lines[0])) {
-    findings.error(name_at, "the first line must be the problem's name, not a heading");
+    findings.error(name_at, tr("the first line must be the problem's name, not a heading"));
     problem.complete = false;
   }
   problem.name = {to_bank_text(lines[0], name_at, findings), name_at};
@@ -131,9 +134,8 @@ Problem parse_problem(const std::string& file_label, std::string_view content, F
     const std::string& line = lines[i];
     if (is_heading_line(line) && without_trailing_blanks(line) == kLevelHeading) {
       if (section >= 0 || level_heading) {
-        findings.error(at, "the heading «" + line +
-                               "» stands once, right after the name and before «" +
-                               std::string(kHeadings[0]) + "»");
+        findings.error(at, Say("the heading «%s» stands once, right after the name and before «%s»",
+                               line, kHeadings[0]));
       } else {
         level_heading = at;
         in_level = true;
@@ -149,21 +151,21 @@ Problem parse_problem(const std::string& file_label, std::string_view content, F
       const int index = heading_index(line);
       if (index != section + 1) problem.complete = false;
       if (index < 0) {
-        findings.error(at, "unknown heading «" + line + "»; the headings are " + heading_list());
+        findings.error(at, Say("unknown heading «%s»; the headings are %s", line, heading_list()));
       } else if (index <= section) {
-        findings.error(at, "heading «" + line + "» comes again or out of order");
+        findings.error(at, Say("heading «%s» comes again or out of order", line));
       } else {
         if (index != section + 1)
-          findings.error(at, "heading «" + std::string(kHeadings[section + 1]) +
-                                 "» is missing before «" + line + "»");
+          findings.error(at,
+                         Say("heading «%s» is missing before «%s»", kHeadings[section + 1], line));
         section = index;
       }
       continue;
     }
     if (section < 0) {
       if (!line.empty()) {
-        findings.error(at, "text before the heading «" + std::string(kHeadings[0]) +
-                               "»; only the name stands above it");
+        findings.error(
+            at, Say("text before the heading «%s»; only the name stands above it", kHeadings[0]));
         problem.complete = false;
       }
       continue;
@@ -172,18 +174,18 @@ Problem parse_problem(const std::string& file_label, std::string_view content, F
   }
   if (section < kSectionCount - 1) {
     problem.complete = false;
-    findings.error({file_label, static_cast<int>(lines.size())},
-                   "the file ends before the heading «" + std::string(kHeadings[section + 1]) +
-                       "»; every problem has all seven sections");
+    findings.error(
+        {file_label, static_cast<int>(lines.size())},
+        Say("the file ends before the heading «%s»; every problem has all seven sections",
+            kHeadings[section + 1]));
   }
   if (level_heading) {
     read_level(*level_heading, level_lines, problem, findings);
   } else {
     problem.level = kAssumedLevel;
     if (problem.complete)
-      findings.warning(name_at, "no heading «" + std::string(kLevelHeading) +
-                                    "» after the name; the problem is given level " +
-                                    std::to_string(kAssumedLevel));
+      findings.warning(name_at, Say("no heading «%s» after the name; the problem is given level %s",
+                                    kLevelHeading, std::to_string(kAssumedLevel)));
   }
   return problem;
 }
@@ -197,7 +199,8 @@ Topic read_topic_source(const std::filesystem::path& dir, Findings& findings) {
       names.push_back(entry.path().filename().string());
   }
   if (error) {
-    findings.error({dir.string(), 0}, "cannot read the topic's directory: " + error.message());
+    findings.error({dir.string(), 0},
+                   Say("cannot read the topic's directory: %s", error.message()));
     return topic;
   }
   // In the order of their numbers, so that "2.txt" comes before "10.txt".
@@ -205,7 +208,8 @@ Topic read_topic_source(const std::filesystem::path& dir, Findings& findings) {
     return std::pair(file_number(a), a) < std::pair(file_number(b), b);
   });
   if (names.empty())
-    findings.error({dir.string(), 0}, "no problem files (01.txt, 02.txt, ...) in the directory");
+    findings.error({dir.string(), 0},
+                   tr("no problem files (01.txt, 02.txt, ...) in the directory"));
 
   int expected = 1;
   std::string previous;
@@ -213,12 +217,12 @@ Topic read_topic_source(const std::filesystem::path& dir, Findings& findings) {
     const std::string label = (dir / name).string();
     const int number = file_number(name);
     if (number == 0) {
-      findings.error({label, 0}, "the file name must begin with the problem's number");
+      findings.error({label, 0}, tr("the file name must begin with the problem's number"));
     } else if (number == expected - 1) {
-      findings.error({label, 0}, "problem " + std::to_string(number) + " is also in " + previous);
+      findings.error({label, 0}, Say("problem %s is also in %s", std::to_string(number), previous));
     } else if (number != expected) {
-      findings.error({label, 0}, "problem " + std::to_string(expected) +
-                                     " is missing: the numbers run from 1 without gaps");
+      findings.error({label, 0}, Say("problem %s is missing: the numbers run from 1 without gaps",
+                                     std::to_string(expected)));
       expected = number + 1;
     } else {
       ++expected;
@@ -226,8 +230,9 @@ Topic read_topic_source(const std::filesystem::path& dir, Findings& findings) {
     previous = name;
     const dos::BoundedRead read = dos::ReadAtMost(dir / name, kProblemSourceMost);
     if (read.error != 0) {
-      findings.error({label, 0},
-                     read.error == dos::kRefusedFile ? read.refusal : "cannot read the file");
+      findings.error({label, 0}, read.error == dos::kRefusedFile
+                                     ? catalogue::RefusalReason(read, kProblemSourceMost)
+                                     : tr("cannot read the file"));
       continue;
     }
     topic.problems.push_back(parse_problem(label, read.bytes, findings));

@@ -19,23 +19,23 @@ Arguments::Arguments(const std::vector<std::string>& args, std::span<const Optio
     const std::string name = arg.substr(2, equals == std::string::npos ? equals : equals - 2);
     const auto spec = std::find_if(specs.begin(), specs.end(),
                                    [&](const OptionSpec& s) { return s.name == name; });
-    if (spec == specs.end()) throw BadArguments("unknown option --" + name);
-    if (options_.count(name) != 0) throw BadArguments("--" + name + " is given twice");
+    if (spec == specs.end()) throw BadArguments(Say("unknown option --%s", name));
+    if (options_.count(name) != 0) throw BadArguments(Say("--%s is given twice", name));
     std::string value;
     if (!spec->takes_value) {
-      if (equals != std::string::npos) throw BadArguments("--" + name + " takes no value");
+      if (equals != std::string::npos) throw BadArguments(Say("--%s takes no value", name));
     } else if (equals != std::string::npos) {
       value = arg.substr(equals + 1);
     } else if (i + 1 < args.size()) {
       value = args[++i];
     } else {
-      throw BadArguments("--" + name + " needs a value");
+      throw BadArguments(Say("--%s needs a value", name));
     }
     options_[name] = value;
   }
-  if (folders_.size() < folders) throw BadArguments("the folder is missing");
+  if (folders_.size() < folders) throw BadArguments(tr("the folder is missing"));
   if (folders_.size() > folders)
-    throw BadArguments("one folder is expected, not also \"" + folders_[folders] + "\"");
+    throw BadArguments(Say("one folder is expected, not also \"%s\"", folders_[folders]));
 }
 
 std::optional<std::string> Arguments::value(std::string_view name) const {
@@ -46,7 +46,7 @@ std::optional<std::string> Arguments::value(std::string_view name) const {
 
 std::string Arguments::required(std::string_view name) const {
   if (auto given = value(name)) return *given;
-  throw BadArguments("--" + std::string(name) + " is missing");
+  throw BadArguments(Say("--%s is missing", name));
 }
 
 std::optional<int> Arguments::number(std::string_view name, int lo, int hi) const {
@@ -56,9 +56,8 @@ std::optional<int> Arguments::number(std::string_view name, int lo, int hi) cons
   const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), n);
   if (text->empty() || error != std::errc() || end != text->data() + text->size() || n < lo ||
       n > hi)
-    throw BadArguments("--" + std::string(name) + " expects a whole number from " +
-                       std::to_string(lo) + " to " + std::to_string(hi) + ", not \"" + *text +
-                       "\"");
+    throw BadArguments(Say("--%s expects a whole number from %s to %s, not \"%s\"", name,
+                           std::to_string(lo), std::to_string(hi), *text));
   return n;
 }
 

@@ -19,12 +19,12 @@ ConsoleAccount::ConsoleAccount(const Arguments& arguments, bool system) {
   const auto given = arguments.value("teacher");
   if (!given && running == 0 && system)
     throw BadArguments(
-        "--system run as root needs --teacher USER, the account that runs the console "
-        "(--teacher root if root runs it): laid out as root's, the classroom could not be "
-        "written by a teacher's console, and nothing would be sent");
+        tr("--system run as root needs --teacher USER, the account that runs the console "
+           "(--teacher root if root runs it): laid out as root's, the classroom could not be "
+           "written by a teacher's console, and nothing would be sent"));
   const passwd* account = given ? ::getpwnam(given->c_str()) : ::getpwuid(running);
   if (given && account == nullptr)
-    throw BadArguments("--teacher: there is no account \"" + *given + "\" on this computer");
+    throw BadArguments(Say("--teacher: there is no account \"%s\" on this computer", *given));
   if (account == nullptr) {
     name_ = std::to_string(running);
     uid_ = running;
@@ -35,8 +35,8 @@ ConsoleAccount::ConsoleAccount(const Arguments& arguments, bool system) {
     gid_ = account->pw_gid;
   }
   if (uid_ != running && running != 0)
-    throw BadArguments("--teacher " + name_ +
-                       ": only root can lay out a classroom for another account");
+    throw BadArguments(
+        Say("--teacher %s: only root can lay out a classroom for another account", name_));
   giving_ = uid_ != running;
   int count = 32;
   groups_.resize(static_cast<std::size_t>(count));
@@ -51,7 +51,7 @@ ConsoleAccount::ConsoleAccount(const Arguments& arguments, bool system) {
 void ConsoleAccount::Give(const std::filesystem::path& path) const {
   if (!giving_) return;
   if (::fchownat(AT_FDCWD, path.c_str(), uid_, gid_, AT_SYMLINK_NOFOLLOW) != 0)
-    throw Failure(path.string() + " cannot be given to " + name_ + ": " + std::strerror(errno));
+    throw Failure(Say("%s cannot be given to %s: %s", path, name_, std::strerror(errno)));
 }
 
 bool ConsoleAccount::CanWriteIn(const std::filesystem::path& folder) const {

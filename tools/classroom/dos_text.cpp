@@ -12,8 +12,9 @@ std::string ToCp866(std::string_view utf8, std::string_view what) {
     const std::size_t start = pos;
     const int byte = rtl::unicode_to_cp866(rtl::decode_utf8(utf8, pos));
     if (byte < 0)
-      throw BadArguments(std::string(what) + ": \"" + std::string(utf8.substr(start, pos - start)) +
-                         "\" is not a character of code page 866, which the kit's files use");
+      throw BadArguments(
+          Say("%s: \"%s\" is not a character of code page 866, which the kit's files use", what,
+              utf8.substr(start, pos - start)));
     cp866 += static_cast<char>(byte);
   }
   return cp866;

@@ -6,7 +6,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "translated.h"
+
 namespace classroom {
+
+// Messages are told in the user's language.
+using catalogue::Fill;
+using catalogue::Say;
+using catalogue::tr;
+using catalogue::tr_n;
 
 class Failure : public std::runtime_error {
  public:

@@ -21,7 +21,7 @@ fs::path UserDataFolder() {
     return fs::path(data) / "classroom-kit";
   if (const char* home = std::getenv("HOME"); home != nullptr && *home == '/')
     return fs::path(home) / ".local/share/classroom-kit";
-  throw Failure("there is no home folder (HOME) for the kit's data");
+  throw Failure(tr("there is no home folder (HOME) for the kit's data"));
 }
 
 }  // namespace classroom

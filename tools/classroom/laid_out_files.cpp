@@ -7,6 +7,7 @@
 
 #include "dos/bounded_file.h"
 #include "failure.h"
+#include "refusal_reason.h"
 #include "replace_file.h"
 #include "text_lines.h"
 
@@ -32,15 +33,16 @@ std::string Digest(std::string_view content) {
 
 std::string ReadWholeFile(const fs::path& file, std::size_t most) {
   dos::BoundedRead read = dos::ReadAtMost(file, most);
-  if (read.error == dos::kRefusedFile) throw Failure(file.string() + ": " + read.refusal);
-  if (read.error != 0) throw Failure(file.string() + ": cannot be read");
+  if (read.error == dos::kRefusedFile)
+    throw Failure(file.string() + ": " + catalogue::RefusalReason(read, most));
+  if (read.error != 0) throw Failure(Say("%s: cannot be read", file));
   return std::move(read.bytes);
 }
 
 EditedFile ReadEditedFile(const fs::path& file) {
   dos::DecodedText decoded = dos::DecodeEditedText(ReadWholeFile(file, kSettingsFileMost));
   if (decoded.foreign_line != 0)
-    throw Failure(file.string() + ", " + dos::ForeignLetterReason(decoded));
+    throw Failure(file.string() + ", " + catalogue::ForeignLetterReason(decoded));
   return {std::move(decoded.cp866), decoded.encoding};
 }
 
@@ -53,7 +55,7 @@ void WriteEditedFile(const fs::path& file, const EditedFile& edited) {
 void WriteWholeFile(const fs::path& file, std::string_view content) {
   const std::string failure =
       ReplaceFile(file, {reinterpret_cast<const unsigned char*>(content.data()), content.size()});
-  if (!failure.empty()) throw Failure(file.string() + ": cannot be written: " + failure);
+  if (!failure.empty()) throw Failure(Say("%s: cannot be written: %s", file, failure));
 }
 
 bool HoldsRecord(const fs::path& folder) {
@@ -72,9 +74,10 @@ LaidOutFiles::LaidOutFiles(fs::path folder) : folder_(std::move(folder)) {
     if (line.empty() || line.front() == '#') continue;
     const auto blank = line.find(' ');
     if (blank != 16 || line.size() < 18)
-      throw Failure(record.string() + ":" + std::to_string(number) +
-                    ": not a line of the set-up's record; remove the file to lay out the "
-                    "kit's files anew");
+      throw Failure(
+          Say("%s:%s: not a line of the set-up's record; remove the file to lay out "
+              "the kit's files anew",
+              record, std::to_string(number)));
     digests_[line.substr(17)] = line.substr(0, 16);
   }
 }

@@ -34,10 +34,10 @@ namespace {
 
 [[noreturn]] void StartIn(const fs::path& folder, const fs::path& program) {
   if (::chdir(folder.c_str()) != 0)
-    throw Failure("cannot go to " + folder.string() + ": " + std::strerror(errno));
+    throw Failure(Say("cannot go to %s: %s", folder, std::strerror(errno)));
   char* const argv[] = {const_cast<char*>(program.c_str()), nullptr};
   ::execv(program.c_str(), argv);
-  throw Failure("cannot start " + program.string() + ": " + std::strerror(errno));
+  throw Failure(Say("cannot start %s: %s", program, std::strerror(errno)));
 }
 
 // The folder that smbnetfs mounts the network on, when the set-up mounts
@@ -69,14 +69,17 @@ int RunStart(const Args& given) {
   if (window) args.erase(args.begin());
   try {
     if (args.size() != 1 || (args[0] != "tiva" && args[0] != "tiva_m" && args[0] != "tiva_usr"))
-      throw BadArguments("start expects one program: tiva, tiva_m or tiva_usr");
+      throw BadArguments(tr("start expects one program: tiva, tiva_m or tiva_usr"));
     const std::string key = args[0] == "tiva_usr" ? "student" : "teacher";
     const auto folder = ClassroomSetting(key);
     if (!folder)
-      throw Failure(
-          "no " + key + "'s folder is set up on this computer for " + args[0] +
-          "; set it up with tiva-classroom " + key +
-          (key == "teacher" ? " DIR --computers N" : " DIR --computer K --share MOUNTED_DIR"));
+      throw Failure(key == "teacher"
+                        ? Say("no teacher's folder is set up on this computer for %s; set it up "
+                              "with tiva-classroom teacher DIR --computers N",
+                              args[0])
+                        : Say("no student's folder is set up on this computer for %s; set it up "
+                              "with tiva-classroom student DIR --computer K --share MOUNTED_DIR",
+                              args[0]));
     // Mounted only: the viewer itself says when the share does not answer.
     if (key == "student")
       if (const auto mount = NetworkMount()) MountNetwork(*mount);
@@ -89,12 +92,12 @@ int RunStart(const Args& given) {
 
 int RunMount(const Args& args) {
   if (args.size() > 1 || (args.size() == 1 && args[0] != "--foreground"))
-    throw BadArguments("mount takes no more than --foreground");
+    throw BadArguments(tr("mount takes no more than --foreground"));
   const auto mount = NetworkMount();
   if (!mount)
     throw Failure(
-        "no teacher's share is set up on this computer; set it up with tiva-classroom student "
-        "DIR --computer K --share //TEACHER/SHARE");
+        tr("no teacher's share is set up on this computer; set it up with tiva-classroom student "
+           "DIR --computer K --share //TEACHER/SHARE"));
   if (args.empty())
     MountNetwork(*mount);
   else
@@ -112,18 +115,17 @@ int RunSample(const Args& args) {
   if (args.size() != 1 || std::find(names.begin(), names.end(), args[0]) == names.end()) {
     std::string list;
     for (const auto& name : names) list += (list.empty() ? "" : ", ") + name;
-    throw BadArguments("sample expects the name of one sample program: " + list);
+    throw BadArguments(Say("sample expects the name of one sample program: %s", list));
   }
   const fs::path work = UserDataFolder() / "samples" / args[0];
   std::error_code ec;
   fs::create_directories(work, ec);
-  if (ec) throw Failure(work.string() + " cannot be made: " + ec.message());
+  if (ec) throw Failure(Say("%s cannot be made: %s", work, ec.message()));
   // A sample without demo inputs has no folder of them.
   const fs::path inputs = kit.data / "samples" / args[0];
   if (fs::exists(inputs, ec))
     fs::copy(inputs, work, fs::copy_options::recursive | fs::copy_options::skip_existing, ec);
-  if (ec)
-    throw Failure("the demo inputs cannot be copied to " + work.string() + ": " + ec.message());
+  if (ec) throw Failure(Say("the demo inputs cannot be copied to %s: %s", work, ec.message()));
   StartIn(work, kit.samples / args[0]);
 }
 

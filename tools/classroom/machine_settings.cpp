@@ -36,7 +36,7 @@ fs::path NearestFolder(const fs::path& file) {
 
 SettingsPlace SettingsPlaceOf(const Arguments& arguments) {
   if (arguments.has("system") && arguments.has("no-settings"))
-    throw BadArguments("--system and --no-settings exclude each other");
+    throw BadArguments(tr("--system and --no-settings exclude each other"));
   if (arguments.has("system")) return SettingsPlace::kMachine;
   if (arguments.has("no-settings")) return SettingsPlace::kNone;
   return SettingsPlace::kUser;
@@ -46,8 +46,8 @@ fs::path SettingsFileIn(SettingsPlace place, std::string_view name) {
   if (place == SettingsPlace::kMachine) return dos::SystemSettingsFile(name);
   fs::path file = dos::UserSettingsFile(name);
   if (file.empty())
-    throw BadArguments("there is no home folder (HOME) for the user's " + std::string(name) +
-                       ": give --system or --no-settings");
+    throw BadArguments(Say(
+        "there is no home folder (HOME) for the user's %s: give --system or --no-settings", name));
   return file;
 }
 
@@ -55,13 +55,14 @@ namespace {
 
 void CheckSettingsFile(const fs::path& file) {
   const dos::SettingsFile read = dos::ReadSettingsFile(file);
-  if (!read.fault.empty()) throw Failure(read.fault + "; correct it first");
+  if (!read.fault.empty()) throw Failure(Say("%s; correct it first", read.fault));
   std::error_code ec;
   const bool exists = fs::exists(file, ec);
   const fs::path folder = exists ? file.parent_path() : NearestFolder(file);
   if ((exists && ::access(file.c_str(), W_OK) != 0) || ::access(folder.c_str(), W_OK) != 0)
-    throw Failure(file.string() + " cannot be written here" +
-                  (file.string().starts_with("/etc/") ? ": --system needs root" : ""));
+    throw Failure(file.string().starts_with("/etc/")
+                      ? Say("%s cannot be written here: --system needs root", file)
+                      : Say("%s cannot be written here", file));
 }
 
 }  // namespace
@@ -94,14 +95,15 @@ std::string SetInSettingsFile(const fs::path& file, std::string_view name, std::
   if (fs::exists(file, ec))
     lines = bank::split_source_lines(ReadWholeFile(file, kSettingsFileMost));
   const auto old = SettingValue(lines, name);
-  const std::string said = std::string(name) + "=" + std::string(value) + " in " + file.string();
+  const std::string setting = std::string(name) + "=" + std::string(value);
+  const std::string said = Say("%s in %s", setting, file);
   if (old && Trimmed(*old) == value) return said;
   if (lines.empty()) lines.push_back("# Written by tiva-classroom; see tiva-classroom(1).");
   SetSetting(lines, name, value);
   fs::create_directories(file.parent_path(), ec);
-  if (ec) throw Failure(file.parent_path().string() + " cannot be made: " + ec.message());
+  if (ec) throw Failure(Say("%s cannot be made: %s", file.parent_path(), ec.message()));
   WriteWholeFile(file, JoinLines(lines, "\n"));
-  return said + (old ? " (was " + dos::Quoted(Trimmed(*old)) + ")" : "");
+  return old ? Say("%s (was %s)", said, dos::Quoted(Trimmed(*old))) : said;
 }
 
 }  // namespace classroom

@@ -116,7 +116,7 @@ void PrepareMount(const fs::path& mount) {
   TakeAwayStaleMount(mount);
   std::error_code ec;
   fs::create_directories(mount, ec);
-  if (ec) throw Failure(mount.string() + " cannot be made: " + ec.message());
+  if (ec) throw Failure(Say("%s cannot be made: %s", mount, ec.message()));
 }
 
 // A word of a systemd unit's command line: in double quotes, with "%"
@@ -151,7 +151,7 @@ void WriteIfChanged(const fs::path& file, const std::string& content) {
   std::error_code ec;
   if (fs::exists(file, ec) && ReadWholeFile(file) == content) return;
   fs::create_directories(file.parent_path(), ec);
-  if (ec) throw Failure(file.parent_path().string() + " cannot be made: " + ec.message());
+  if (ec) throw Failure(Say("%s cannot be made: %s", file.parent_path(), ec.message()));
   WriteWholeFile(file, content);
 }
 
@@ -169,9 +169,9 @@ std::optional<NetworkShare> ParseNetworkShare(const std::string& given) {
   }
   if (!PlainName(share.host) || !PlainName(share.share))
     throw BadArguments(
-        "--share expects the teacher's share as //TEACHER/SHARE (the computer's "
-        "name or address, and the share's name), not \"" +
-        given + "\"");
+        Say("--share expects the teacher's share as //TEACHER/SHARE (the computer's "
+            "name or address, and the share's name), not \"%s\"",
+            given));
   return share;
 }
 
@@ -185,7 +185,7 @@ fs::path ShareFolder(const fs::path& mount, const NetworkShare& share) {
 
 fs::path WriteSmbnetfsSettings() {
   const fs::path file = dos::UserSettingsFile("smbnetfs.conf");
-  if (file.empty()) throw BadArguments("there is no home folder (HOME) for smbnetfs' settings");
+  if (file.empty()) throw BadArguments(tr("there is no home folder (HOME) for smbnetfs' settings"));
   WriteIfChanged(file,
                  "# Written by tiva-classroom: smbnetfs' settings for the teacher's share.\n"
                  "# The share is reached by its computer's name or address; the network is\n"
@@ -199,10 +199,9 @@ void MountNetwork(const fs::path& mount) {
   if (Mounted(mount)) return;
   const int status = Run(SmbnetfsCommand(mount, false));
   if (status == -1)
-    throw Failure("smbnetfs cannot be started: is it installed? (apt-get install smbnetfs)");
+    throw Failure(tr("smbnetfs cannot be started: is it installed? (apt-get install smbnetfs)"));
   if (status != 0 || !Mounted(mount))
-    throw Failure("smbnetfs could not mount the network on " + mount.string() + "; see " +
-                  SmbnetfsLog().string());
+    throw Failure(Say("smbnetfs could not mount the network on %s; see %s", mount, SmbnetfsLog()));
 }
 
 bool ShareAnswers(const fs::path& share_folder, int wait_s) {
@@ -224,8 +223,8 @@ void RunNetworkMount(const fs::path& mount) {
   args.push_back(nullptr);
   ::close_range(STDERR_FILENO + 1, ~0u, CLOSE_RANGE_CLOEXEC);
   ::execvp(args[0], args.data());
-  throw Failure("smbnetfs cannot be started: " + std::string(std::strerror(errno)) +
-                " (apt-get install smbnetfs)");
+  throw Failure(
+      Say("smbnetfs cannot be started: %s (apt-get install smbnetfs)", std::strerror(errno)));
 }
 
 fs::path WriteLoginMount() {
@@ -260,7 +259,7 @@ fs::path WriteLoginMount() {
     fs::create_directories(wanted.parent_path(), ec);
     if (!fs::is_symlink(wanted, ec))
       fs::create_symlink(fs::path("..") / unit.filename(), wanted, ec);
-    if (ec) throw Failure(wanted.string() + " cannot be made: " + ec.message());
+    if (ec) throw Failure(Say("%s cannot be made: %s", wanted, ec.message()));
     return unit;
   }
   const fs::path entry = config / "autostart" / (std::string(kEntryName) + ".desktop");

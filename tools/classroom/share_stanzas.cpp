@@ -2,17 +2,21 @@
 
 #include <cstdio>
 
+#include "translated.h"
+
 namespace classroom {
 
 std::string SambaPathFault(const std::filesystem::path& folder) {
   const std::string path = folder.string();
   for (const unsigned char c : path) {
-    if (c == '%') return "\"%\", which Samba replaces with the client's name or the like";
+    if (c == '%')
+      return catalogue::tr("\"%\", which Samba replaces with the client's name or the like");
     if ((c < ' ' && c != '\t') || c == 0x7F)
-      return "a control character, which ends a line of smb.conf";
+      return catalogue::tr("a control character, which ends a line of smb.conf");
   }
   if (!path.empty() && (path.back() == ' ' || path.back() == '\t' || path.back() == '\\'))
-    return "a blank or a backslash at its end, which Samba drops or reads as joining lines";
+    return catalogue::tr(
+        "a blank or a backslash at its end, which Samba drops or reads as joining lines");
   return "";
 }
 

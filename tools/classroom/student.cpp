@@ -53,15 +53,18 @@ std::string ComputerFolder(const fs::path& share, int computer) {
   }
   if (found.size() == 1) return found.front();
   if (found.empty()) {
-    std::string hint;
     if (fs::is_directory(share / "CLASS", ec))
-      hint = "; it holds CLASS: is the share --share " + (share / "CLASS").string() + "?";
-    throw BadArguments("--share: " + share.string() + " has no folder for computer " + number +
-                       " (PC" + number + ")" +
-                       (hint.empty() ? "; is the teacher's share mounted there?" : hint));
+      throw BadArguments(
+          Say("--share: %s has no folder for computer %s (PC%s); it holds CLASS: "
+              "is the share --share %s?",
+              share, number, number, share / "CLASS"));
+    throw BadArguments(
+        Say("--share: %s has no folder for computer %s (PC%s); is the teacher's "
+            "share mounted there?",
+            share, number, number));
   }
-  throw BadArguments("--share: " + share.string() + " has several folders for computer " + number +
-                     ": " + found[0] + ", " + found[1]);
+  throw BadArguments(Say("--share: %s has several folders for computer %s: %s, %s", share, number,
+                         found[0], found[1]));
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ std::string ComputerFolder(const fs::path& share, int computer) {
 int RunStudent(const Args& args) {
   const Arguments arguments(args, kOptions, 1);
   if (!arguments.has("computer"))
-    throw BadArguments("--computer is missing: the number of this student computer, from 0");
+    throw BadArguments(tr("--computer is missing: the number of this student computer, from 0"));
   const int computer = *arguments.number("computer", 0, 99);
   const std::string share_given = arguments.required("share");
   const auto network = ParseNetworkShare(share_given);
@@ -77,8 +80,8 @@ int RunStudent(const Args& args) {
   const SettingsPlace place = SettingsPlaceOf(arguments);
   if (network && place != SettingsPlace::kUser)
     throw BadArguments(
-        "--share //TEACHER/SHARE mounts the share for this user at each login: run the set-up "
-        "as that user, without --system or --no-settings");
+        tr("--share //TEACHER/SHARE mounts the share for this user at each login: run the set-up "
+           "as that user, without --system or --no-settings"));
   fs::path share;
   if (network) {
     // Mounted now, so that the computer's folder is found there.
@@ -87,18 +90,19 @@ int RunStudent(const Args& args) {
     share = ShareFolder(NetworkMountFolder(), *network);
     MountNetwork(NetworkMountFolder());
     if (!ShareAnswers(share, 20))
-      throw Failure("the teacher's share " + share_given + " does not answer through smbnetfs (" +
-                    share.string() + "): is the teacher's computer on, and does it share " +
-                    network->share + "?");
+      throw Failure(
+          Say("the teacher's share %s does not answer through smbnetfs (%s): is the "
+              "teacher's computer on, and does it share %s?",
+              share_given, share, network->share));
   } else {
     share = ExistingFolder(share_given, "share");
   }
   const std::string folder_name = ComputerFolder(share, computer);
   const std::string path = rtl::UpCaseLatin(std::string(1, drive) + ":\\" +
-                                            ToCp866(folder_name, "the computer's folder"));
+                                            ToCp866(folder_name, tr("the computer's folder")));
   if (path.size() > kPathLength || path.find(' ') != std::string::npos)
-    throw BadArguments("--share: the viewer cannot name " + folder_name +
-                       " (blanks, or longer than " + std::to_string(kPathLength) + ")");
+    throw BadArguments(Say("--share: the viewer cannot name %s (blanks, or longer than %s)",
+                           folder_name, std::to_string(kPathLength)));
   const fs::path work = SetUpFolder(arguments.folder(), "tiva_usr.cfg", false);
 
   std::error_code ec;
@@ -109,35 +113,38 @@ int RunStudent(const Args& args) {
   const auto settings = CheckedSettingsFiles(place);
 
   // Everything is checked: from here on the folder is laid out.
-  Report report("Student computer " + ComputerNumber(computer) + " in " + work.string() + ":");
+  Report report(Say("Student computer %s in %s:", ComputerNumber(computer), work));
   fs::create_directories(work, ec);
-  if (ec) throw Failure(work.string() + " cannot be made: " + ec.message());
+  if (ec) throw Failure(Say("%s cannot be made: %s", work, ec.message()));
   const auto old = SetSetting(lines, "PATH", path);
   if (old == path) {
-    report.Add("kept as it is", "tiva_usr.cfg");
+    report.Add(tr("kept as it is"), "tiva_usr.cfg");
   } else {
     WriteEditedFile(config, {JoinLines(lines, "\r\n"), read.encoding});
-    report.Add(config_exists ? "set in tiva_usr.cfg" : "laid out",
-               config_exists ? "PATH=" + rtl::to_utf8(path) +
-                                   (old ? " (was " + dos::Quoted(rtl::to_utf8(*old)) + ")" : "")
-                             : "tiva_usr.cfg");
+    const std::string set = "PATH=" + rtl::to_utf8(path);
+    report.Add(config_exists ? tr("set in tiva_usr.cfg") : tr("laid out"),
+               !config_exists ? "tiva_usr.cfg"
+               : old          ? Say("%s (was %s)", set, dos::Quoted(rtl::to_utf8(*old)))
+                              : set);
   }
   if (!settings) {
-    report.Add("no settings written; the viewer needs",
+    report.Add(tr("no settings written; the viewer needs"),
                dos::DriveVariable(drive) + "=" + share.string());
   } else {
-    report.Add("set", SetInSettingsFile(settings->drives, std::string(1, drive), share.string()));
-    report.Add("set", SetInSettingsFile(settings->classroom, "student", work.string()));
+    report.Add(tr("set"),
+               SetInSettingsFile(settings->drives, std::string(1, drive), share.string()));
+    report.Add(tr("set"), SetInSettingsFile(settings->classroom, "student", work.string()));
   }
   if (network) {
-    report.Add("set", SetInSettingsFile(settings->classroom, "share", share_given));
-    report.Add("set",
+    report.Add(tr("set"), SetInSettingsFile(settings->classroom, "share", share_given));
+    report.Add(tr("set"),
                SetInSettingsFile(settings->classroom, "mount", NetworkMountFolder().string()));
-    report.Add("mounted with smbnetfs", share_given + " as " + share.string());
-    report.Add("mounted again at each login by", WriteLoginMount().string());
+    report.Add(tr("mounted with smbnetfs"), Say("%s as %s", share_given, share));
+    report.Add(tr("mounted again at each login by"), WriteLoginMount().string());
   }
   report.Print();
-  if (settings) std::printf("The viewer starts there with: tiva-classroom start tiva_usr\n");
+  if (settings)
+    std::printf("%s\n", tr("The viewer starts there with: tiva-classroom start tiva_usr"));
   return 0;
 }
 

@@ -60,7 +60,7 @@ std::vector<KitFile> KitFiles(const fs::path& data, bool example_group) {
   std::vector<fs::path> bank_files;
   for (fs::recursive_directory_iterator it(bank, ec), end; !ec && it != end; it.increment(ec))
     if (it->is_regular_file(ec)) bank_files.push_back(it->path().lexically_relative(bank));
-  if (bank_files.empty()) throw Failure("the kit's bank is missing in " + bank.string());
+  if (bank_files.empty()) throw Failure(Say("the kit's bank is missing in %s", bank));
   std::sort(bank_files.begin(), bank_files.end());
   for (const fs::path& file : bank_files) files.push_back({file, ReadWholeFile(bank / file)});
   const fs::path sources = data / "classroom";
@@ -126,8 +126,8 @@ std::string ShareName(const Arguments& arguments) {
                          "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                          "0123456789_-") == std::string::npos;
   if (!plain)
-    throw BadArguments("--share-name expects letters, digits, \"_\" and \"-\", not \"" + name +
-                       "\"");
+    throw BadArguments(
+        Say("--share-name expects letters, digits, \"_\" and \"-\", not \"%s\"", name));
   return name;
 }
 
@@ -137,8 +137,8 @@ std::optional<std::string> Clients(const Arguments& arguments) {
   if (clients && (clients->empty() ||
                   clients->find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
                                              "0123456789.:/*-_") != std::string::npos))
-    throw BadArguments("--network expects a host or network such as 192.168.5.0/24, not \"" +
-                       *clients + "\"");
+    throw BadArguments(
+        Say("--network expects a host or network such as 192.168.5.0/24, not \"%s\"", *clients));
   return clients;
 }
 
@@ -146,14 +146,14 @@ std::optional<std::string> Clients(const Arguments& arguments) {
 // order of the file.
 std::vector<std::pair<std::string, std::string>> GivenSettings(const Arguments& arguments) {
   if (!arguments.has("computers"))
-    throw BadArguments("--computers is missing: how many student computers the classroom has");
+    throw BadArguments(tr("--computers is missing: how many student computers the classroom has"));
   std::vector<std::pair<std::string, std::string>> given;
   given.emplace_back("USERKOL", std::to_string(*arguments.number("computers", 1, 99)));
   for (const auto& [option, key] : {std::pair{"subject", "SUBJECT"}, {"author", "AUTHOR"}}) {
     if (!arguments.has(option)) continue;
     std::string value = LineOption(arguments, option);
     if (value.size() + std::string_view(key).size() + 1 > kLineLength)
-      throw BadArguments("--" + std::string(option) + " is longer than the console reads");
+      throw BadArguments(Say("--%s is longer than the console reads", option));
     given.emplace_back(key, value);
   }
   if (auto time = arguments.number("time", 0, 32767))
@@ -219,46 +219,48 @@ int RunTeacher(const Args& args) {
   auto set = [&](const std::string& key, const std::string& value) {
     const auto old = SetSetting(lines, key, value);
     if (config_exists && old != value)
-      changed.push_back(rtl::to_utf8(key + "=" + value) +
-                        (old ? " (was " + dos::Quoted(rtl::to_utf8(*old)) + ")" : ""));
+      changed.push_back(
+          old ? Say("%s (was %s)", rtl::to_utf8(key + "=" + value), dos::Quoted(rtl::to_utf8(*old)))
+              : rtl::to_utf8(key + "=" + value));
   };
   for (const auto& [key, value] : given) set(key, value);
   if (drive || !config_exists || !SettingValue(lines, "PATH"))
     set("PATH", std::string(1, drive.value_or(kDefaultDrive)) + ":\\CLASS\\PC00");
   const auto path = ParsePath(*SettingValue(lines, "PATH"));
   if (!path)
-    throw BadArguments(config.string() +
-                       ": PATH=" + dos::Quoted(rtl::to_utf8(*SettingValue(lines, "PATH"))) +
-                       " is not a drive and computer 00's folder, as F:\\CLASS\\PC00; correct "
-                       "it, or give --drive to set it anew");
+    throw BadArguments(
+        Say("%s: PATH=%s is not a drive and computer 00's folder, as "
+            "F:\\CLASS\\PC00; correct it, or give --drive to set it anew",
+            config, dos::Quoted(rtl::to_utf8(*SettingValue(lines, "PATH")))));
   const fs::path folders = room / path->folder;
   if (const std::string fault = SambaPathFault(folders); !fault.empty())
-    throw BadArguments("the computers' folders " + folders.string() +
-                       " cannot be shared with Samba: the path holds " + fault +
-                       "; choose a folder without it");
+    throw BadArguments(
+        Say("the computers' folders %s cannot be shared with Samba: the path holds "
+            "%s; choose a folder without it",
+            folders, fault));
 
   LaidOutFiles record(room);
   const auto settings = CheckedSettingsFiles(place);
 
   // Everything is checked: from here on the classroom is laid out.
   const std::string counted =
-      std::to_string(computers) + (computers == 1 ? " computer" : " computers");
-  Report report("Classroom " + room.string() + " for " + counted + ":");
+      Fill(tr_n("%s computer", "%s computers", computers), std::to_string(computers));
+  Report report(Say("Classroom %s for %s:", room, counted));
   fs::create_directories(room, ec);
-  if (ec) throw Failure(room.string() + " cannot be made: " + ec.message());
+  if (ec) throw Failure(Say("%s cannot be made: %s", room, ec.message()));
   if (!config_exists) {
     WriteEditedFile(config, {JoinLines(lines, "\r\n"), read.encoding});
-    report.Add("laid out", "tiva.cfg");
+    report.Add(tr("laid out"), "tiva.cfg");
   } else if (!changed.empty()) {
     WriteEditedFile(config, {JoinLines(lines, "\r\n"), read.encoding});
-    for (const auto& setting : changed) report.Add("set in tiva.cfg", setting);
+    for (const auto& setting : changed) report.Add(tr("set in tiva.cfg"), setting);
   } else {
-    report.Add("kept as it is", "tiva.cfg");
+    report.Add(tr("kept as it is"), "tiva.cfg");
   }
   // What the report says of a kit file, by its outcome; nothing when it
   // was up to date.
-  constexpr const char* kSaid[] = {"laid out", "refreshed", "",
-                                   "kept, changed since the kit laid it out"};
+  const char* const kSaid[] = {tr("laid out"), tr("refreshed"), "",
+                               tr("kept, changed since the kit laid it out")};
   std::vector<std::pair<std::string, std::string>> done;
   try {
     for (const KitFile& file : kit_files)
@@ -273,48 +275,50 @@ int RunTeacher(const Args& args) {
   for (int n = 0; n < computers; ++n) {
     const std::string name = path->prefix + ComputerNumber(n);
     if (fs::is_directory(folders / name, ec)) {
-      done.emplace_back("kept with what was sent there", where + name);
+      done.emplace_back(tr("kept with what was sent there"), where + name);
       continue;
     }
     fs::create_directories(folders / name, ec);
-    if (ec) throw Failure((folders / name).string() + " cannot be made: " + ec.message());
-    done.emplace_back("laid out", where + name);
+    if (ec) throw Failure(Say("%s cannot be made: %s", folders / name, ec.message()));
+    done.emplace_back(tr("laid out"), where + name);
   }
   report.AddRuns(done);
   for (const std::string& name : FoldersBeyond(folders, path->prefix, computers))
-    report.Add("kept, beyond the " + counted, where + name);
+    report.Add(Say("kept, beyond the %s", counted), where + name);
   const std::vector<std::string> unwritable =
       GiveToTheConsole(account, room, path->folder, kit_files, path->prefix, computers);
 
   if (!settings) {
-    report.Add("no settings written; the programs need",
+    report.Add(tr("no settings written; the programs need"),
                dos::DriveVariable(path->drive) + "=" + room.string());
   } else {
-    report.Add("set",
+    report.Add(tr("set"),
                SetInSettingsFile(settings->drives, std::string(1, path->drive), room.string()));
-    report.Add("set", SetInSettingsFile(settings->classroom, "teacher", room.string()));
+    report.Add(tr("set"), SetInSettingsFile(settings->classroom, "teacher", room.string()));
   }
   report.Print();
   if (!unwritable.empty()) {
     std::string names;
     for (const auto& name : unwritable) names += (names.empty() ? "" : ", ") + name;
-    std::fprintf(stderr,
-                 "Warning: the console, run as %s, could not write in %s, and nothing it sends "
-                 "would arrive there. Run the set-up as root with --teacher %s, or give those "
-                 "folders to %s (chown).\n",
-                 account.name().c_str(), names.c_str(), account.name().c_str(),
-                 account.name().c_str());
+    std::fprintf(stderr, "%s\n",
+                 Say("Warning: the console, run as %1$s, could not write in %2$s, and nothing it "
+                     "sends would arrive there. Run the set-up as root with --teacher %1$s, or "
+                     "give those folders to %1$s (chown).",
+                     account.name(), names)
+                     .c_str());
   }
 
   if (settings)
-    std::printf(
-        "The console starts in the classroom with: tiva-classroom start tiva (or tiva_m)\n");
-  std::printf(
-      "\nShare %s with the student computers, read-only.\n"
-      "With Samba, add to /etc/samba/smb.conf and reload smbd:\n\n%s\n"
-      "With NFS, add to /etc/exports and run exportfs -ra:\n\n%s",
-      folders.string().c_str(), SambaStanza(share_name, folders, account.name(), clients).c_str(),
-      NfsExport(folders, clients).c_str());
+    std::printf("%s\n",
+                tr("The console starts in the classroom with: tiva-classroom start tiva (or "
+                   "tiva_m)"));
+  std::fputs(Say("\nShare %s with the student computers, read-only.\n"
+                 "With Samba, add to /etc/samba/smb.conf and reload smbd:\n\n%s\n"
+                 "With NFS, add to /etc/exports and run exportfs -ra:\n\n%s",
+                 folders, SambaStanza(share_name, folders, account.name(), clients),
+                 NfsExport(folders, clients))
+                 .c_str(),
+             stdout);
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "core/cp866.h"
 #include "gfx/graph.h"
 #include "text/crt.h"
+#include "translated.h"
 
 namespace classroom {
 namespace {
@@ -52,7 +53,8 @@ void ShowInWindow(std::string_view message) {
     graph::OutTextXY(kMargin, y, line);
     y += kLineHeight;
   }
-  graph::OutTextXY(kMargin, y + kLineHeight, "Press a key to close this window.");
+  graph::OutTextXY(kMargin, y + kLineHeight,
+                   rtl::to_cp866(catalogue::tr("Press a key to close this window.")));
   crt::ReadKey();
   graph::CloseGraph();
 }

@@ -25,9 +25,10 @@ int Copied(int files, int code = kFailed) {
 }  // namespace
 
 int RunCommandLine(const std::vector<std::string>& args) {
-  if (args.size() < 2 || rtl::UpCaseLatin(args[0]) != "/C") {
+  const bool help = args.size() == 1 && (args[0] == "--help" || args[0] == "/?");
+  if (help || args.size() < 2 || rtl::UpCaseLatin(args[0]) != "/C") {
     Say(std::string("tiva_command выполняет одну команду: /C copy ИСТОЧНИК [НАЗНАЧЕНИЕ]"_cp));
-    return 1;
+    return help ? 0 : kFailed;
   }
   if (rtl::UpCaseLatin(args[1]) != "COPY") {
     Say(std::string("Неверная команда или имя файла - "_cp) + args[1]);

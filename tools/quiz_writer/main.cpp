@@ -5,6 +5,7 @@
 // tool as it was called: installed, it is tiva-quiz-writer.
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -13,7 +14,9 @@
 #include "dos/text_encoding.h"
 #include "quiz_file.h"
 #include "quiz_source.h"
+#include "refusal_reason.h"
 #include "replace_file.h"
+#include "translated.h"
 
 namespace {
 
@@ -21,13 +24,27 @@ namespace {
 // bytes each at most in UTF-8), with room for comments.
 constexpr std::size_t kSourceMost = 256 * 1024;
 
+std::string Usage(const char* called) {
+  return catalogue::Say("usage: %s SOURCE [TEST_FILE]\n",
+                        std::filesystem::path(called).filename().string());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  using catalogue::Say;
+  const char* called = argc > 0 ? argv[0] : "quiz_writer";
+  if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+    std::fputs(Usage(called).c_str(), stdout);
+    std::fputs(
+        catalogue::tr("Makes the quiz's test file TEST_FILE (by default Test.tst in the\n"
+                      "current folder) from SOURCE, a text of questions in UTF-8 or in code\n"
+                      "page 866. How the questions are written: see tiva-quiz-writer(1).\n"),
+        stdout);
+    return 0;
+  }
   if (argc < 2 || argc > 3) {
-    const std::string name =
-        argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "quiz_writer";
-    std::fprintf(stderr, "usage: %s SOURCE [TEST_FILE]\n", name.c_str());
+    std::fputs(Usage(called).c_str(), stderr);
     return 2;
   }
   const std::string source_name = argv[1];
@@ -35,8 +52,11 @@ int main(int argc, char** argv) {
 
   const dos::BoundedRead read = dos::ReadAtMost(source_name, kSourceMost);
   if (read.error != 0) {
-    std::fprintf(stderr, "%s: %s\n", source_name.c_str(),
-                 read.error == dos::kRefusedFile ? read.refusal.c_str() : "cannot be read");
+    std::fprintf(stderr, "%s\n",
+                 (read.error == dos::kRefusedFile
+                      ? source_name + ": " + catalogue::RefusalReason(read, kSourceMost)
+                      : Say("%s: cannot be read", source_name))
+                     .c_str());
     return 1;
   }
   // A source saved in code page 866 is read as such; the parser takes UTF-8.
@@ -50,14 +70,14 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "%s: %s\n", source_name.c_str(), error.message.c_str());
   }
   if (!parsed.errors.empty()) {
-    std::fprintf(stderr, "%s: not written\n", test_name.c_str());
+    std::fprintf(stderr, "%s\n", Say("%s: not written", test_name).c_str());
     return 1;
   }
 
   const auto bytes = quiz::EncodeTestFile(parsed.test);
   const std::string failure = ReplaceFile(test_name, bytes);
   if (!failure.empty()) {
-    std::fprintf(stderr, "%s: cannot be written: %s\n", test_name.c_str(), failure.c_str());
+    std::fprintf(stderr, "%s\n", Say("%s: cannot be written: %s", test_name, failure).c_str());
     return 1;
   }
   return 0;

@@ -7,9 +7,13 @@
 #include "core/cp866.h"
 #include "dos/settings_file.h"
 #include "quiz_key.h"
+#include "translated.h"
 
 namespace quiz {
 namespace {
+
+using catalogue::Say;
+using catalogue::tr;
 
 constexpr std::string_view kBlanks = " \t";
 
@@ -50,7 +54,7 @@ class Parser {
       parse_line(line, Trim(content));
     }
     close_block();
-    if (questions_ == 0) error(0, "the file holds no question");
+    if (questions_ == 0) error(0, tr("the file holds no question"));
     std::stable_sort(out_.errors.begin(), out_.errors.end(),
                      [](const SourceError& a, const SourceError& b) { return a.line < b.line; });
     out_.test.count = static_cast<std::uint8_t>(std::min(questions_, kSlots));
@@ -68,45 +72,46 @@ class Parser {
     if (content.starts_with("mode") &&
         (content.size() == 4 || kBlanks.find(content[4]) != kBlanks.npos))
       return mode(line, Trim(content.substr(4)));
-    error(
-        line,
-        "not a question (?), an answer (1), 2), 3)), a right answer (=), a mode or a comment (#)");
+    error(line, tr("not a question (?), an answer (1), 2), 3)), a right answer (=), a mode or a "
+                   "comment (#)"));
   }
 
   void mode(int line, std::string_view value) {
-    if (mode_given_) return error(line, "the mode is given twice");
-    if (questions_ > 0) return error(line, "the mode must come before the first question");
+    if (mode_given_) return error(line, tr("the mode is given twice"));
+    if (questions_ > 0) return error(line, tr("the mode must come before the first question"));
     mode_given_ = true;
     if (value.size() != 1 || value[0] < '0' || value[0] >= '0' + kKeyModes)
-      return error(line, "the mode must be 0, 1 or 2");
+      return error(line, tr("the mode must be 0, 1 or 2"));
     key_mode_ = value[0] - '0';
   }
 
   void start_question(int line, std::string_view text) {
     close_block();
     ++questions_;
-    if (questions_ == kSlots + 1) error(line, "more than 25 questions; a test holds at most 25");
+    if (questions_ == kSlots + 1)
+      error(line, tr("more than 25 questions; a test holds at most 25"));
     block_.emplace();
     block_->line = line;
-    block_->question.text = code_page_text(line, Trim(text), "the question");
+    block_->question.text = code_page_text(line, Trim(text), tr("the question"));
   }
 
   void answer(int line, int number, std::string_view text) {
-    if (!block_) return error(line, "an answer before the first question");
-    if (number < 1 || number > kAnswers) return error(line, "a question has answers 1) to 3) only");
+    if (!block_) return error(line, tr("an answer before the first question"));
+    if (number < 1 || number > kAnswers)
+      return error(line, tr("a question has answers 1) to 3) only"));
     if (block_->has_answer[number - 1])
-      return error(line, "answer " + std::to_string(number) + " is given twice");
+      return error(line, Say("answer %s is given twice", std::to_string(number)));
     block_->has_answer[number - 1] = true;
     block_->question.answers[number - 1] =
-        code_page_text(line, Trim(text), "answer " + std::to_string(number));
+        code_page_text(line, Trim(text), Say("answer %s", std::to_string(number)));
   }
 
   void right_answer(int line, std::string_view value) {
-    if (!block_) return error(line, "a right answer before the first question");
-    if (block_->has_right_answer) return error(line, "the right answer is given twice");
+    if (!block_) return error(line, tr("a right answer before the first question"));
+    if (block_->has_right_answer) return error(line, tr("the right answer is given twice"));
     block_->has_right_answer = true;
     if (value.size() != 1 || value[0] < '1' || value[0] > '0' + kAnswers)
-      return error(line, "the right answer must be 1, 2 or 3, not \"" + dos::Quoted(value) + "\"");
+      return error(line, Say("the right answer must be 1, 2 or 3, not \"%s\"", dos::Quoted(value)));
     block_->right_answer = value[0] - '0';
   }
 
@@ -116,9 +121,9 @@ class Parser {
     if (!block_) return;
     for (int i = 0; i < kAnswers; ++i)
       if (!block_->has_answer[i])
-        error(block_->line, "the question has no answer " + std::to_string(i + 1));
+        error(block_->line, Say("the question has no answer %s", std::to_string(i + 1)));
     if (!block_->has_right_answer)
-      error(block_->line, "the question has no right answer (= 1, = 2 or = 3)");
+      error(block_->line, tr("the question has no right answer (= 1, = 2 or = 3)"));
     if (questions_ <= kSlots && block_->right_answer != 0) {
       block_->question.key = AnswerKey(key_mode_, static_cast<std::uint16_t>(block_->right_answer));
       out_.test.slots[questions_ - 1] = block_->question;
@@ -136,20 +141,20 @@ class Parser {
       const char32_t cp = rtl::decode_utf8(utf8, pos);
       const int byte = rtl::unicode_to_cp866(cp);
       if (cp == 0xFFFD && utf8.substr(start, 3) != "\xEF\xBF\xBD") {
-        error(line, what + " is not valid UTF-8");
+        error(line, Say("%s is not valid UTF-8", what));
         return {};
       }
       if (byte < 0) {
-        error(line, what + " has the character " + std::string(utf8.substr(start, pos - start)) +
-                        " (" + CodePoint(cp) + "), which code page 866 lacks");
+        error(line, Say("%s has the character %s (%s), which code page 866 lacks", what,
+                        utf8.substr(start, pos - start), CodePoint(cp)));
         return {};
       }
       bytes += static_cast<char>(byte);
     }
-    if (bytes.empty()) error(line, what + " is empty");
+    if (bytes.empty()) error(line, Say("%s is empty", what));
     if (bytes.size() > rtl::String::kCapacity)
       error(line,
-            what + " is " + std::to_string(bytes.size()) + " characters long; at most 255 fit");
+            Say("%s is %s characters long; at most 255 fit", what, std::to_string(bytes.size())));
     return rtl::String(bytes);
   }
 
