@@ -4,6 +4,7 @@
 // viewer there, with the mount as its drive F:, fetches and shows what the
 // console sent, as in a classroom.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -281,12 +282,27 @@ class StudentMount {
   }
   // Kills the smbnetfs that the kit started on this home's mount, found
   // by its command line, which names the mount: the mount is left stale.
+  // A process's command line, its words apart by NULs; empty for one that
+  // has ended meanwhile (its /proc file then answers a read with an error,
+  // which a stream would throw).
+  static std::string CommandLineOf(const fs::path& process) {
+    const int fd = ::open((process / "cmdline").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
+    ::close(fd);
+    return text;
+  }
+
   void KillSmbnetfs() const {
-    for (const auto& process : fs::directory_iterator("/proc")) {
-      std::string command = ReadFileText(process.path() / "cmdline");
+    std::error_code ec;
+    for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
+      const fs::path& process = it->path();
+      std::string command = CommandLineOf(process);
       std::replace(command.begin(), command.end(), '\0', ' ');
       if (command.starts_with("smbnetfs " + mount().string() + " "))
-        ::kill(std::stoi(process.path().filename()), SIGKILL);
+        ::kill(std::stoi(process.filename()), SIGKILL);
     }
     kit_test::WaitFor(
         [&] {
