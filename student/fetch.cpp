@@ -12,7 +12,6 @@
 #include "core/cp866.h"
 #include "dos/clock.h"
 #include "dos/text_file.h"
-#include "gfx/graph.h"
 #include "student/student.h"
 #include "text/console_io.h"
 #include "text/crt.h"
@@ -53,12 +52,10 @@ bool EscRead() {
 }
 
 Fetched FetchMaterial(CopyResult& failed) {
-  for (;;) {
-    // The graphics page and the text cells, whichever is shown, so that
-    // the copy's words stand at the top.
-    graph::ClearDevice();
-    crt::ClrScr();
-    CopyResult result = COPYYY();
+  for (bool retry = false;; retry = true) {
+    // A retry starts under the last try's words, which stay while it waits.
+    if (!retry) ClearScreens();
+    CopyResult result = COPYYY(retry);
     if (result == CopyResult::kStopped) return Fetched::kLeft;
     const bool opens = LocalMaterialOpens();
     if (result == CopyResult::kCopied && opens) return Fetched::kNew;

@@ -84,8 +84,13 @@ class MaterialCopy {
 
 // The copy on the screen: a line saying that the material is being
 // copied, the copy watched, and then the interpreter's words. Esc stops
-// it (kStopped).
-CopyResult COPYYY();
+// it (kStopped). Under the last try's words, these stay until the copy
+// is done and then make way for the new ones.
+CopyResult COPYYY(bool under_last_try = false);
+
+// Clears the graphics page and the text cells, whichever is shown, so
+// that the copy's words stand at the top.
+void ClearScreens();
 
 // What happened, in a sentence for the student that names this
 // computer's folder by its DOS path; empty for a copy that worked.

@@ -251,6 +251,20 @@ TEST_F(StudentRun, ACopyHeldUpSaysSoAndEscStopsIt) {
     EXPECT_NE(entry.path().filename().string().rfind("~", 0), 0u) << entry.path();
 }
 
+// A share that does not answer holds every try up to the time limit: while
+// a retry waits, the last try's reason stays on the screen above its notice.
+TEST_F(StudentRun, ARetryThatWaitsKeepsTheLastReasonInView) {
+  put("interpreter", HangingInterpreter());
+  fs::permissions(dir() / "interpreter", fs::perms::owner_all);
+  set_env("COMSPEC", (dir() / "interpreter").string());
+  set_env("TIVA_COPY_SECONDS", "1");
+  // The first try ends at 1 s, the retry starts at 4 s.
+  const auto ran = Viewer("wait 4.5 shot retrying Esc");
+  ASSERT_EQ(ran.exit_code, 0) << ran.err;
+  EXPECT_EQ(ran.out, kCopying + "\n" + kNoAnswer + kRetrying + kCopying);
+  ExpectLooksAsBefore("retrying");
+}
+
 // What keeps the material away, said so that a pupil understands it, with
 // this computer's folder as tiva_usr.cfg names it, broken between words.
 TEST_F(StudentRun, SaysWhatKeepsTheMaterialAway) {
