@@ -46,22 +46,23 @@ std::int16_t NumberOrZero(std::string_view text) {
   return code == 0 ? value : 0;
 }
 
-// The number of computers without the blanks after it, which end no number
-// ("USERKOL=12 " is 12, not 0: no computer would get the material).
-std::int16_t ComputerCount(std::string_view text) {
+// A number without the blanks after it, which end no number ("USERKOL=12 "
+// is 12, not 0: no computer would get the material; "TIME=300 " is 300, not
+// a screen saver turned off).
+std::int16_t NumberBeforeBlanks(std::string_view text) {
   return NumberOrZero(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
 void ReadLine(std::string line) {
   line = rtl::UpCaseLatin(line);
-  if (TakeKey(line, "USERKOL")) state.User_Kol = ComputerCount(line);
+  if (TakeKey(line, "USERKOL")) state.User_Kol = NumberBeforeBlanks(line);
   if (TakeKey(line, "SUBJECT")) Prep_Subj(line);
   if (TakeKey(line, "AUTHOR")) state.Autor = line;
   if (TakeKey(line, "PATH")) {
     // The value names computer 00's directory; its number is dropped.
     state.PathInst = rtl::Copy(line, 1, static_cast<long>(line.size()) - 2);
   }
-  if (TakeKey(line, "TIME")) state.TimeDelay = NumberOrZero(line);
+  if (TakeKey(line, "TIME")) state.TimeDelay = NumberBeforeBlanks(line);
 }
 
 // Without its configuration the console does not start; the exit code is

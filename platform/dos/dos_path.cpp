@@ -1,5 +1,7 @@
 #include "dos/dos_path.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "core/cp866.h"
+#include "dos/cached_status.h"
 #include "dos/drive_settings.h"
 
 namespace dos {
@@ -29,15 +32,16 @@ bool SameDosName(std::string_view a, std::string_view b) {
          });
 }
 
+// As the kernel has it cached: on a share, an ordinary look at a file just
+// replaced would be a round trip of its own (cached_status.h).
 bool Exists(const fs::path& p) {
-  std::error_code ec;
-  const auto status = fs::symlink_status(p, ec);
-  return !ec && fs::exists(status);
+  int error = 0;
+  return StatusOf(AT_FDCWD, p.c_str(), false, error).exists;
 }
 
 bool IsDirectory(const fs::path& p) {
-  std::error_code ec;
-  return fs::is_directory(p, ec);
+  int error = 0;
+  return StatusOf(AT_FDCWD, p.c_str(), true, error).is_directory;
 }
 
 // The entry of `dir` that matches the DOS name `cp866_name`: the exact

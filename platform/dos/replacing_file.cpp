@@ -12,6 +12,7 @@
 
 #include "core/runtime_error.h"
 #include "core/stop_signals.h"
+#include "dos/cached_status.h"
 
 namespace dos {
 namespace {
@@ -67,16 +68,17 @@ std::string RandomLetters(int count) {
 // else the error that refuses it. A file counts as read-only without its
 // owner's write permission, as a share shows the read-only attribute, and
 // also when this program's user may not write it.
+// Looked at as the kernel has it cached (cached_status.h).
 int CheckTarget(int dir_fd, const std::string& name, mode_t& keep_mode, bool& keep) {
-  struct stat target {};
   keep = false;
-  if (::fstatat(dir_fd, name.c_str(), &target, AT_SYMLINK_NOFOLLOW) != 0)
-    return errno == ENOENT ? 0 : errno;
-  if (S_ISDIR(target.st_mode)) return EISDIR;
-  if (!S_ISREG(target.st_mode)) return 0;  // a link or a device is replaced as a name
-  if ((target.st_mode & S_IWUSR) == 0) return EACCES;
+  int error = 0;
+  const CachedStatus target = StatusOf(dir_fd, name.c_str(), false, error);
+  if (!target.exists) return error == ENOENT ? 0 : error;
+  if (target.is_directory) return EISDIR;
+  if (!target.is_regular) return 0;  // a link or a device is replaced as a name
+  if ((target.permissions & S_IWUSR) == 0) return EACCES;
   if (::faccessat(dir_fd, name.c_str(), W_OK, AT_EACCESS) != 0) return errno;
-  keep_mode = target.st_mode & 0777;
+  keep_mode = target.permissions;
   keep = true;
   return 0;
 }

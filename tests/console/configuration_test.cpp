@@ -53,6 +53,7 @@ const std::vector<ConfigCase>& Cases() {
       {"path of two characters", "PATH=00\r\n", 0, "", "", ""},
       {"path of one character", "PATH=0\r\n", 0, "", "", ""},
       {"time", "TIME=60\r\n", 0, "", "", "", 60},
+      {"time with blanks after it", "TIME=300 \r\n", 0, "", "", "", 300},
       {"time not a number", "TIME=5 min\r\n", 0, "", "", "", 0},
       {"last line without line end", "TIME=45", 0, "", "", "", 45},
       {"lines ended by LF", "USERKOL=3\nTIME=7\n", 3, "", "", "", 7},
