@@ -82,6 +82,9 @@ endforeach()
 add_custom_target(kit_compressed_docs ALL DEPENDS ${compressed})
 
 install(FILES ${KIT_PACKAGING_DIR}/copyright DESTINATION ${KIT_DOC_DIR})
+# What lintian is told about the data files it takes for documentation.
+install(FILES ${KIT_PACKAGING_DIR}/lintian-overrides
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${KIT_PACKAGE})
 # The teacher's guide with its pictures, and how a topic's source is written.
 file(GLOB guide_pages CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/docs/*.md)
 install(FILES ${guide_pages} DESTINATION ${KIT_DOC_DIR}/guide)

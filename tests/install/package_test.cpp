@@ -55,7 +55,8 @@ TEST_F(Package, HoldsTheKitWhereDebianKeepsItAndDeclaresItsLibraries) {
 
 // lintian with every tag it has: no error, no warning but the one a package
 // never uploaded to Debian cannot avoid, and none of the notes on stripping,
-// on files shipped twice or on empty folders; nor on hardening, where the
+// on files shipped twice, on empty folders or on documentation out of its
+// place (the data files lintian takes for it are overridden); nor on hardening, where the
 // build takes Debian's flags (the sanitized build does not).
 TEST_F(Package, LintianFindsNoErrorAndNoWarning) {
   if (!fs::exists("/usr/bin/lintian"))
@@ -65,8 +66,9 @@ TEST_F(Package, LintianFindsNoErrorAndNoWarning) {
       {"-I", "--pedantic", "--suppress-tags", "initial-upload-closes-no-bugs", deb_.string()},
       slow());
   EXPECT_EQ(checked.exit_code, 0) << checked.out << checked.err;
-  for (const char* tag : {"E: ", "W: ", "binary-has-unneeded-section", "duplicate-files",
-                          "package-contains-empty-directory"})
+  for (const char* tag :
+       {"E: ", "W: ", "binary-has-unneeded-section", "duplicate-files",
+        "package-contains-empty-directory", "package-contains-documentation-outside-usr-share-doc"})
     EXPECT_EQ(checked.out.find(tag), std::string::npos) << tag << "\n" << checked.out;
   if (KIT_HARDENED) {
     EXPECT_EQ(checked.out.find("hardening-"), std::string::npos) << checked.out;
