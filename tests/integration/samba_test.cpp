@@ -4,15 +4,9 @@
 // viewer there, with the mount as its drive F:, fetches and shows what the
 // console sent, as in a classroom.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +21,7 @@
 
 #include "integration/classroom_folders.h"
 #include "integration/private_samba.h"
+#include "integration/student_computer.h"
 #include "support/scratch_dir.h"
 #include "support/screenshot.h"
 
@@ -227,95 +222,43 @@ TEST_F(SambaClassroom, ASendThatRacesAFetchNeverGivesHalfAFile) {
                                 << times_arrived << " files arrived)";
 }
 
-}  // namespace
-
-// A student computer set up with the share's network name: the set-up
-// mounts the share with smbnetfs itself and leaves an entry that mounts
-// it at each login; after the mount is gone (its smbnetfs killed, as by a
-// restart) the login entry mounts it again, and so does the start of the
-// viewer, which then fetches through the mount the kit made.
-class StudentMount {
- public:
-  StudentMount(const kit_test::SambaServer& server, const fs::path& home)
-      : home_(home),
-        network_("--net=/proc/" + std::to_string(::getpid()) + "/fd/" +
-                 std::to_string(server.network())) {
-    // libsmbclient keeps its state in the user's home, not the machine's
-    // folders, as it does for a user who is not root.
-    const std::string h = home.string();
-    fs::create_directories(home / ".smb");
-    std::ofstream(home / ".smb" / "smb.conf")
-        << "[global]\n  lock directory = " << h << "\n  state directory = " << h
-        << "\n  cache directory = " << h << "\n  private dir = " << h << "\n  ncalrpc dir = " << h
-        << "\n";
-  }
-  ~StudentMount() {
-    if (Mounted())
-      kit_test::RunProgram(kit_test::FindProgram("fusermount").string(),
-                           {"-u", "-z", mount().string()});
-  }
-  fs::path mount() const { return home_ / ".local/share/classroom-kit/network"; }
-  fs::path share() const { return mount() / "127.0.0.1" / kit_test::SambaServer::kShare; }
-
-  // A command of the student computer: in the teacher's network, as the
-  // student's account with its own home.
-  std::vector<std::string> InNetwork(const std::vector<std::string>& command) const {
-    std::vector<std::string> argv = {kit_test::FindProgram("nsenter").string(), network_, "--"};
-    argv.insert(argv.end(), command.begin(), command.end());
-    return argv;
-  }
-  kit_test::Environment Home() const {
-    return {{"HOME", home_.string()},
-            {"XDG_CONFIG_HOME", (home_ / ".config").string()},
-            {"XDG_DATA_HOME", (home_ / ".local/share").string()}};
-  }
-  kit_test::Ran Run(const std::vector<std::string>& command, kit_test::RunOptions options = {}) {
-    const auto home = Home();
-    options.env.insert(options.env.end(), home.begin(), home.end());
-    const auto argv = InNetwork(command);
-    return kit_test::RunProgram(argv[0], {argv.begin() + 1, argv.end()}, options);
-  }
-
-  bool Mounted() const {
-    return std::ranges::count(kit_test::MountPoints(ReadFileText("/proc/self/mountinfo")),
-                              mount().string()) > 0;
-  }
-  // Kills the smbnetfs that the kit started on this home's mount, found
-  // by its command line, which names the mount: the mount is left stale.
-  // A process's command line, its words apart by NULs; empty for one that
-  // has ended meanwhile (its /proc file then answers a read with an error,
-  // which a stream would throw).
-  static std::string CommandLineOf(const fs::path& process) {
-    const int fd = ::open((process / "cmdline").c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return {};
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    ::close(fd);
-    return text;
-  }
-
-  void KillSmbnetfs() const {
-    std::error_code ec;
-    for (fs::directory_iterator it("/proc", ec), end; !ec && it != end; it.increment(ec)) {
-      const fs::path& process = it->path();
-      std::string command = CommandLineOf(process);
-      std::replace(command.begin(), command.end(), '\0', ' ');
-      if (command.starts_with("smbnetfs " + mount().string() + " "))
-        ::kill(std::stoi(process.filename()), SIGKILL);
-    }
-    kit_test::WaitFor(
-        [&] {
-          struct stat status {};
-          return ::stat(mount().c_str(), &status) != 0 && errno == ENOTCONN;
-        },
-        std::chrono::seconds(10));
-  }
-
- private:
-  fs::path home_;
-  std::string network_;
+// A student computer set up with the share's network name, by root or by
+// an ordinary account, as a pupil's is: the set-up mounts the share with
+// smbnetfs itself and leaves an entry that mounts it at each login; after
+// the mount is gone (its smbnetfs killed, as by a restart) the login entry
+// mounts it again, and so does the start of the viewer, which then
+// fetches through the mount the kit made; at the end the account takes
+// the mount away itself. Each of these steps runs as the account.
+struct StudentAccount {
+  const char* name;
+  bool ordinary;
 };
+
+class StudentComputerClassroom : public SambaClassroom,
+                                 public ::testing::WithParamInterface<StudentAccount> {
+ protected:
+  void SetUp() override {
+    SambaClassroom::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    for (const char* program : {"nsenter", "sleep", "env", "test"})
+      ASSERT_FALSE(kit_test::FindProgram(program).empty()) << program << " is not installed";
+    if (GetParam().ordinary) {
+      const std::string reason = kit_test::OrdinaryAccountCannotRunHere();
+      if (!reason.empty()) GTEST_SKIP() << reason;
+    }
+    // The account's home lies in the students' folder, which it may pass.
+    fs::permissions(students_.path(), fs::perms::group_exec | fs::perms::others_exec,
+                    fs::perm_options::add);
+  }
+  kit_test::Account account() const {
+    return GetParam().ordinary ? kit_test::PupilAccount() : kit_test::RootAccount();
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Accounts, StudentComputerClassroom,
+                         ::testing::Values(StudentAccount{"Root", false},
+                                           StudentAccount{"OrdinaryAccount", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The command of a login entry the set-up wrote: its Exec (or ExecStart)
 // line, the program's quotes taken off.
@@ -336,13 +279,12 @@ std::vector<std::string> LoginCommand(const fs::path& entry) {
   return {};
 }
 
-TEST_F(SambaClassroom, AStudentComputerMountsTheShareItselfAndFetchesThroughIt) {
-  for (const char* program : {"nsenter", "fusermount"})
-    ASSERT_FALSE(kit_test::FindProgram(program).empty()) << program << " is not installed";
+TEST_P(StudentComputerClassroom, MountsTheShareItselfAndFetchesThroughIt) {
   const auto sent = Send(ToDistribution(kTwoProblems) + kSameForAll + kLeave);
   ASSERT_EQ(sent.exit_code, 0) << sent.err;
   const fs::path home = students_.path() / "home";
-  StudentMount student(*server_, home);
+  const kit_test::StudentComputer student(*server_, account(), home, work_.path());
+  ASSERT_TRUE(student.Holding()) << student.Log();
 
   const auto set_up = student.Run({kit_test::BinPath("tiva-classroom"), "student",
                                    (home / "lesson").string(), "--computer", "3", "--share",
@@ -351,7 +293,7 @@ TEST_F(SambaClassroom, AStudentComputerMountsTheShareItselfAndFetchesThroughIt) 
   EXPECT_TRUE(student.Mounted());
   EXPECT_EQ(ReadFileText(home / "lesson/tiva_usr.cfg"), "PATH=F:\\PC03\r\n");
   EXPECT_NE(ReadFileText(home / ".config/classroom-kit/drives.conf")
-                .find("\nF=" + student.share().string() + "\n"),
+                .find("\nF=" + student.share() + "\n"),
             std::string::npos);
   EXPECT_NE(ReadFileText(home / ".config/classroom-kit/smbnetfs.conf").find("smb_query_browsers"),
             std::string::npos);
@@ -363,35 +305,38 @@ TEST_F(SambaClassroom, AStudentComputerMountsTheShareItselfAndFetchesThroughIt) 
 
   // A restart: the mount is gone; the next login runs the entry.
   student.KillSmbnetfs();
-  std::error_code gone;
-  EXPECT_FALSE(fs::exists(student.share() / "PC03", gone));
+  EXPECT_FALSE(student.Sees(student.share() + "/PC03"));
   const auto command = LoginCommand(entry);
   ASSERT_GE(command.size(), 2u) << ReadFileText(entry);
   EXPECT_EQ(command[0], kit_test::BinPath("tiva-classroom"));
   std::optional<kit_test::ChildProcess> login;
   if (entry == unit) {
     // systemd keeps the unit's smbnetfs running in the foreground.
-    login.emplace(student.InNetwork(command), work_.path() / "log" / "login.out", student.Home());
+    login.emplace(student.AsAccount(command), work_.path() / "log" / "login.out");
   } else {
     const auto logged_in = student.Run(command);
     EXPECT_EQ(logged_in.exit_code, 0) << logged_in.err;
   }
-  EXPECT_TRUE(kit_test::WaitFor(
-      [&] {
-        std::error_code not_yet;
-        return fs::exists(student.share() / "PC03", not_yet);
-      },
-      std::chrono::seconds(20)));
+  EXPECT_TRUE(kit_test::WaitFor([&] { return student.Sees(student.share() + "/PC03"); },
+                                std::chrono::seconds(20)));
+  EXPECT_TRUE(student.Mounted());
 
   // Killed again, the viewer's start mounts it, and the viewer fetches.
   student.KillSmbnetfs();
   login.reset();
   auto options = kit_test::HeadlessOptions("shot page Esc Esc", home / "lesson", "EGA");
+  options.dir = home / "lesson";
   const auto viewer =
       student.Run({kit_test::BinPath("tiva-classroom"), "start", "tiva_usr"}, options);
   ASSERT_EQ(viewer.exit_code, 0) << viewer.err;
   EXPECT_EQ(ReadFileText(home / "lesson/v0.dan"), ReadFileText(sent_to(3))) << viewer.out;
   EXPECT_NE(viewer.out.find("Скопировано файлов: 1"), std::string::npos) << viewer.out;
+
+  // The account takes the mount away, as it may take only its own.
+  const auto unmounted =
+      student.Run({kit_test::FindProgram("fusermount").string(), "-u", student.mount()});
+  EXPECT_EQ(unmounted.exit_code, 0) << unmounted.err;
+  EXPECT_FALSE(student.Mounted());
 }
 
 // A classroom folder whose name holds what smb.conf might misread, but
@@ -414,3 +359,5 @@ TEST(SambaStanza, ServesTheClassroomOfAnyNameTheSetUpAccepts) {
   ASSERT_TRUE(mount.Shows("PC00")) << mount.Log() << server.Log();
   EXPECT_EQ(ReadFileText(mount.share() / "PC00" / "v0.dan"), "the classroom's own\r\n");
 }
+
+}  // namespace
