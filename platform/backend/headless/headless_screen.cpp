@@ -12,6 +12,7 @@
 #include "core/runtime_error.h"
 #include "core/stop_signals.h"
 #include "core/strings.h"
+#include "core/translated.h"
 #include "dos/bounded_file.h"
 #include "dos/clock.h"
 #include "dos/environment.h"
@@ -190,7 +191,8 @@ HeadlessScreen* ChosenHeadlessScreen() {
     const std::string display = dos::GetEnv("TIVA_DISPLAY");
     const std::string choice = rtl::UpCaseLatin(display);
     if (choice.empty() || choice == "WINDOW") return nullptr;
-    if (choice != "HEADLESS") dos::BadSetting("TIVA_DISPLAY", display, "window or headless");
+    if (choice != "HEADLESS")
+      dos::BadSetting("TIVA_DISPLAY", display, rtl::tr("expected window or headless"));
     ParsedScript script = ParseKeyScript(read_script());
     if (!script.error.empty()) script_failure("TIVA_KEYS: " + script.error);
     return new HeadlessScreen(std::move(script.steps), host_setting("TIVA_SCREENSHOTS"));
