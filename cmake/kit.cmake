@@ -47,11 +47,28 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${KIT_BIN_DIR})
 find_package(GTest REQUIRED)
 include(GoogleTest)
 
+# Every test runs in a locale of its own, C.UTF-8, whatever the shell that
+# starts ctest speaks: the programs' English is what the tests compare, and
+# a Russian shell would turn it (and the compiler's words, and the numbers
+# a child program prints) into its own. A test that wants another language
+# gives it to the program it starts (tests/support/locale_run.h).
+set(KIT_TEST_LOCALE LANG=set:C.UTF-8 LANGUAGE=unset:)
+foreach(category ALL CTYPE NUMERIC TIME COLLATE MONETARY MESSAGES PAPER NAME ADDRESS TELEPHONE
+    MEASUREMENT IDENTIFICATION)
+  list(APPEND KIT_TEST_LOCALE LC_${category}=unset:)
+endforeach()
+
+# kit_fixed_locale(TEST...): the tests run in the tests' own locale.
+function(kit_fixed_locale)
+  set_tests_properties(${ARGN} PROPERTIES ENVIRONMENT_MODIFICATION "${KIT_TEST_LOCALE}")
+endfunction()
+
 # kit_test(NAME SOURCES... LIBS...): a GoogleTest executable registered
 # with CTest, test by test. Tests run with the bin folder known as
-# KIT_BIN_DIR so that they can start the real programs, and with an empty
-# configuration folder of their own, so that the drive letters a user has
-# set up for the kit (~/.config/classroom-kit) do not reach them.
+# KIT_BIN_DIR so that they can start the real programs, in the tests'
+# own locale, and with an empty configuration folder of their own, so that
+# the drive letters a user has set up for the kit (~/.config/classroom-kit)
+# do not reach them.
 function(kit_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
@@ -64,6 +81,15 @@ function(kit_test name)
   set(config_home ${CMAKE_BINARY_DIR}/tests/config-home)
   file(MAKE_DIRECTORY ${config_home})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-    PROPERTIES ENVIRONMENT "KIT_BIN_DIR=${KIT_BIN_DIR}"
-               ENVIRONMENT_MODIFICATION "XDG_CONFIG_HOME=set:${config_home}")
+    PROPERTIES ENVIRONMENT "KIT_BIN_DIR=${KIT_BIN_DIR}")
+  # The discovery hands a property a single value, so the environment's
+  # modifications are set on the tests it found (${name}_TESTS) after it,
+  # when ctest reads them.
+  set(environment ${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake)
+  file(WRITE ${environment}
+    "if(${name}_TESTS)\n"
+    "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT_MODIFICATION\n"
+    "    \"XDG_CONFIG_HOME=set:${config_home};${KIT_TEST_LOCALE}\")\n"
+    "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment})
 endfunction()

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <string>
 
+#include "core/translated.h"
 #include "dos/clock.h"
 #include "dos/environment.h"
 #include "dos/exec.h"
@@ -27,7 +28,8 @@ int LimitMs() {
   const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
   if (error != std::errc() || end != value.data() + value.size() || seconds < 1 ||
       seconds > kMostLimitSeconds)
-    dos::BadSetting(kLimitSetting, value, "a whole number of seconds from 1 to 3600");
+    dos::BadSetting(kLimitSetting, value,
+                    rtl::tr("expected a whole number of seconds from 1 to 3600"));
   return seconds * 1000;
 }
 

@@ -1,5 +1,6 @@
 #include "dos/binary_file.h"
 
+#include "core/translated.h"
 #include "dos/host_file.h"
 #include "dos/io_error.h"
 
@@ -42,7 +43,9 @@ void BinaryFile::block_read(void* into, std::size_t bytes) {
   if (file_ == nullptr) IoError(103, name_);
   const std::size_t got = std::fread(into, 1, bytes, file_);
   if (got != bytes)
-    IoError(100, name_, "read " + std::to_string(got) + " of " + std::to_string(bytes) + " bytes");
+    IoError(100, name_,
+            rtl::Fill(rtl::tr_n("read %s of %s byte", "read %s of %s bytes", bytes),
+                      std::to_string(got), std::to_string(bytes)));
 }
 
 void BinaryFile::block_write(const void* from, std::size_t bytes) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 
+#include "core/translated.h"
 #include "dos/host_file.h"
 
 namespace dos {
@@ -31,7 +32,9 @@ bool ReadUpTo(int fd, std::string& into, std::size_t size) {
 }  // namespace
 
 std::string TooLargeReason(std::size_t max_bytes) {
-  return "larger than " + std::to_string(max_bytes) + " bytes, the most it can hold";
+  return rtl::Fill(rtl::tr_n("larger than %s byte, the most it can hold",
+                             "larger than %s bytes, the most it can hold", max_bytes),
+                   std::to_string(max_bytes));
 }
 
 BoundedRead ReadAtMost(const std::filesystem::path& host, std::size_t max_bytes) {
@@ -49,7 +52,7 @@ BoundedRead ReadAtMost(const std::filesystem::path& host, std::size_t max_bytes)
     read.error = 5;
   } else if (!S_ISREG(status.st_mode)) {
     read.error = kRefusedFile;
-    read.refusal = "not a regular file";
+    read.refusal = rtl::tr("not a regular file");
     read.not_regular = true;
   } else if (static_cast<unsigned long long>(status.st_size) > max_bytes) {
     read.error = kRefusedFile;

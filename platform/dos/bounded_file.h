@@ -16,13 +16,13 @@ namespace dos {
 inline constexpr int kRefusedFile = 100;
 
 struct BoundedRead {
-  std::string bytes;         // the file's content when error is 0
-  int error = 0;             // 0, 2 file not found, 3 path not found, 5 access denied, kRefusedFile
-  std::string refusal;       // kRefusedFile: why, in words ("larger than 65536 bytes")
+  std::string bytes;    // the file's content when error is 0
+  int error = 0;        // 0, 2 file not found, 3 path not found, 5 access denied, kRefusedFile
+  std::string refusal;  // kRefusedFile: why, in the user's language ("larger than 65536 bytes")
   bool not_regular = false;  // kRefusedFile: refused as no regular file, not for its size
 };
 
-// "larger than N bytes, the most it can hold"
+// "larger than N bytes, the most it can hold", in the user's language
 std::string TooLargeReason(std::size_t max_bytes);
 
 BoundedRead ReadAtMost(const std::filesystem::path& host, std::size_t max_bytes);

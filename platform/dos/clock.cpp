@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "core/translated.h"
 #include "dos/environment.h"
 
 namespace dos {
@@ -43,12 +44,13 @@ ClockState ReadSetting() {
   if (setting.empty() || state.real_chosen) return state;
   constexpr std::string_view kVirtual = "virtual";
   if (setting.substr(0, kVirtual.size()) != kVirtual)
-    BadSetting("TIVA_CLOCK", setting, "real, virtual or virtual@HH:MM:SS");
+    BadSetting("TIVA_CLOCK", setting, rtl::tr("expected real, virtual or virtual@HH:MM:SS"));
   state.is_virtual = true;
   const std::string_view rest = setting.substr(kVirtual.size());
   if (rest.empty()) return state;
   const std::int64_t start = rest.front() == '@' ? ParseTimeOfDay(rest.substr(1)) : -1;
-  if (start < 0) BadSetting("TIVA_CLOCK", setting, "real, virtual or virtual@HH:MM:SS");
+  if (start < 0)
+    BadSetting("TIVA_CLOCK", setting, rtl::tr("expected real, virtual or virtual@HH:MM:SS"));
   state.virtual_start_of_day_ms = start;
   return state;
 }

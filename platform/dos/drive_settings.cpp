@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/runtime_error.h"
+#include "core/translated.h"
 
 namespace dos {
 namespace {
@@ -17,12 +18,12 @@ std::string DrivesFault(const SettingsFile& drives) {
     const bool letter =
         setting.name.size() == 1 && std::isalpha(static_cast<unsigned char>(setting.name[0]));
     if (!letter)
-      return drives.Fault(
-          setting, "\"" + Quoted(setting.name) + "\" is not a drive letter (F=/srv/classroom)");
+      return drives.Fault(setting, rtl::Say("\"%s\" is not a drive letter (F=/srv/classroom)",
+                                            Quoted(setting.name)));
     if (setting.value.empty() || setting.value.front() != '/')
-      return drives.Fault(setting, "drive " + setting.name +
-                                       ": needs a folder from the root (/...), not \"" +
-                                       Quoted(setting.value) + "\"");
+      return drives.Fault(setting,
+                          rtl::Say("drive %s: needs a folder from the root (/...), not \"%s\"",
+                                   setting.name, Quoted(setting.value)));
   }
   return {};
 }
@@ -67,10 +68,10 @@ DriveMapping MapDrive(char drive, const char* variable, const SettingsFile& user
     DriveMapping mapping{mine->value, {}, {}};
     const Setting* other = DrivesFault(machine).empty() ? SettingIn(machine, drive) : nullptr;
     if (other != nullptr && other->value != mine->value)
-      mapping.overridden = "drive " + std::string(1, drive) + ": is " + mine->value + " (" +
-                           Where(user, *mine) + "), not " + other->value + " (" +
-                           Where(machine, *other) +
-                           "): the user's drives file wins over the machine's";
+      mapping.overridden = rtl::Say(
+          "drive %s: is %s (%s), not %s (%s): the user's drives file wins over the machine's",
+          std::string(1, drive), mine->value, Where(user, *mine), other->value,
+          Where(machine, *other));
     return mapping;
   }
   if (std::string fault = DrivesFault(machine); !fault.empty()) return {{}, fault, {}};

@@ -25,7 +25,7 @@ std::string GetEnv(std::string_view name) {
 void BadSetting(std::string_view name, std::string_view value, std::string_view expected) {
   std::fflush(stdout);
   rtl::RunExitHooks();
-  std::fprintf(stderr, "%.*s=%.*s: expected %.*s\n", static_cast<int>(name.size()), name.data(),
+  std::fprintf(stderr, "%.*s=%.*s: %.*s\n", static_cast<int>(name.size()), name.data(),
                static_cast<int>(value.size()), value.data(), static_cast<int>(expected.size()),
                expected.data());
   rtl::Halt(1);

@@ -11,8 +11,9 @@ namespace dos {
 std::string GetEnv(std::string_view name);
 
 // Ends the program when a setting of the platform (TIVA_...) has a value
-// it cannot use: a line on standard error naming the setting and what it
-// expects, exit code 1.
+// it cannot use: a line on standard error naming the setting, its value
+// and what it expects, in the user's language ("expected window or
+// headless", marked with rtl::tr where the setting is read), exit code 1.
 [[noreturn]] void BadSetting(std::string_view name, std::string_view value,
                              std::string_view expected);
 

@@ -6,9 +6,10 @@
 namespace dos {
 
 std::string IoErrorDetail(std::string_view dos_name, std::string_view what) {
-  // The report goes to the host's standard error, so it is UTF-8.
+  // The report goes to the host's standard error, so it is UTF-8: the
+  // name is converted, what went wrong is the host's text already.
   std::string detail = rtl::to_utf8(dos_name);
-  if (!what.empty()) detail.append(detail.empty() ? "" : ", ").append(rtl::to_utf8(what));
+  if (!what.empty()) detail.append(detail.empty() ? "" : ", ").append(what);
   return detail;
 }
 

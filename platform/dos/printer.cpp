@@ -16,6 +16,7 @@
 
 #include "core/cp866.h"
 #include "core/strings.h"
+#include "core/translated.h"
 #include "dos/io_error.h"
 #include "dos/program_groups.h"
 
@@ -78,7 +79,7 @@ class PrinterFile : public TextDevice {
     while (!bytes.empty()) {
       const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) IoError(101, kPrinter, "the printer does not take the text");
+      if (n <= 0) IoError(101, kPrinter, rtl::tr("the printer does not take the text"));
       bytes.remove_prefix(static_cast<std::size_t>(n));
     }
   }
@@ -124,7 +125,7 @@ class SpoolerJob : public TextDevice {
 
   void close() override {
     const int status = finish();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail("the print command failed");
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fail(rtl::tr("the print command failed"));
   }
 
  private:
@@ -134,7 +135,7 @@ class SpoolerJob : public TextDevice {
     while (!rest.empty()) {
       const ssize_t n = ::write(input_, rest.data(), rest.size());
       if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) fail("the print command does not take the text");
+      if (n <= 0) fail(rtl::tr("the print command does not take the text"));
       rest.remove_prefix(static_cast<std::size_t>(n));
     }
   }
@@ -161,7 +162,7 @@ class SpoolerJob : public TextDevice {
       while (!said.empty() && (said.back() == '\n' || said.back() == '\r')) said.pop_back();
       detail += ": " + said;
     }
-    IoError(101, kPrinter, rtl::to_cp866(detail));
+    IoError(101, kPrinter, detail);
   }
 
   pid_t pid_;

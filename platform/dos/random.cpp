@@ -4,6 +4,7 @@
 #include <random>
 
 #include "core/strings.h"
+#include "core/translated.h"
 #include "dos/clock.h"
 #include "dos/environment.h"
 
@@ -22,7 +23,8 @@ void Randomize() {
   if (const char* setting = std::getenv("TIVA_SEED"); setting != nullptr && *setting != '\0') {
     int code = 0;
     const long long seed = rtl::ValRange(setting, 0, 4294967295LL, code);
-    if (code != 0) BadSetting("TIVA_SEED", setting, "a whole number 0..4294967295");
+    if (code != 0)
+      BadSetting("TIVA_SEED", setting, rtl::tr("expected a whole number 0..4294967295"));
     Generator().seed(static_cast<std::uint32_t>(seed));
     return;
   }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/translated.h"
 #include "dos/bounded_file.h"
 
 namespace dos {
@@ -43,8 +44,8 @@ SettingsFile ReadSettingsFile(const fs::path& file) {
   const BoundedRead content = ReadAtMost(file, kSettingsFileMost);
   if (content.error == 2 || content.error == 3) return read;
   if (content.error != 0) {
-    read.fault = file.string() + ": " +
-                 (content.error == kRefusedFile ? content.refusal : std::string("cannot be read"));
+    read.fault = content.error == kRefusedFile ? file.string() + ": " + content.refusal
+                                               : rtl::Say("%s: cannot be read", file.string());
     return read;
   }
   std::string_view rest = content.bytes;
@@ -57,7 +58,7 @@ SettingsFile ReadSettingsFile(const fs::path& file) {
     const std::string_view name = Trimmed(text.substr(0, equals));
     if (equals == std::string_view::npos || name.empty()) {
       read.fault =
-          read.Fault({{}, {}, number}, "expected NAME=VALUE, not \"" + Quoted(text) + "\"");
+          read.Fault({{}, {}, number}, rtl::Say("expected NAME=VALUE, not \"%s\"", Quoted(text)));
       return read;
     }
     read.settings.push_back(

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/cp866.h"
+#include "core/translated.h"
 
 namespace dos {
 namespace {
@@ -71,8 +72,8 @@ DecodedText DecodeEditedText(std::string_view bytes) {
 std::string ForeignLetterReason(const DecodedText& decoded) {
   char letter[16];
   std::snprintf(letter, sizeof letter, "U+%04X", static_cast<unsigned>(decoded.foreign_letter));
-  return "line " + std::to_string(decoded.foreign_line) + ": the letter " + letter +
-         " is not in code page 866";
+  return rtl::Say("line %s: the letter %s is not in code page 866",
+                  std::to_string(decoded.foreign_line), std::string(letter));
 }
 
 std::string EncodeEditedText(std::string_view cp866, TextEncoding encoding) {

@@ -26,7 +26,7 @@ struct DecodedText {
 DecodedText DecodeEditedText(std::string_view bytes);
 
 // "line 3: the letter U+00E9 is not in code page 866", for a decoded text
-// with a foreign letter.
+// with a foreign letter, in the user's language.
 std::string ForeignLetterReason(const DecodedText& decoded);
 
 // `cp866` as a file of `encoding` holds it.

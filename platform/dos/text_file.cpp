@@ -8,6 +8,8 @@
 #include <cstring>
 #include <utility>
 
+#include "core/cp866.h"
+#include "core/translated.h"
 #include "dos/bounded_file.h"
 #include "dos/dos_path.h"
 #include "dos/host_file.h"
@@ -220,10 +222,6 @@ void TextFile::check_output() {
   if (!for_output_) IoError(105, name_);
 }
 
-std::string TextFile::where() const {
-  return "line " + std::to_string(line_);
-}
-
 int TextFile::fill_buffer() {
   if (at_end_) return -1;
   buffer_.erase(0, pos_);
@@ -347,7 +345,7 @@ long long TextFile::read_int(long long lo, long long hi) {
   check_input();
   int c = skip_blanks();
   if (c < 0) return 0;
-  const std::string place = where();
+  const std::string line = std::to_string(line_);
   // A number has few characters; a longer token is kept only in part,
   // which is enough to tell that it is no number of the range.
   constexpr std::size_t kKeep = 64;
@@ -361,10 +359,12 @@ long long TextFile::read_int(long long lo, long long hi) {
   if (code == 0) return value;
   const bool digit_at_fault =
       code <= static_cast<int>(token.size()) && token[code - 1] >= '0' && token[code - 1] <= '9';
+  // The token is the file's text, in code page 866; the report is the host's.
   if (digit_at_fault)
     IoError(201, name_,
-            place + ": " + token + " is outside " + std::to_string(lo) + ".." + std::to_string(hi));
-  IoError(106, name_, place + ": \"" + token + "\" is not a whole number");
+            rtl::Say("line %s: %s is outside %s..%s", line, rtl::to_utf8(token), std::to_string(lo),
+                     std::to_string(hi)));
+  IoError(106, name_, rtl::Say("line %s: \"%s\" is not a whole number", line, rtl::to_utf8(token)));
 }
 
 void TextFile::write(std::string_view text) {

@@ -86,7 +86,8 @@ class TextFile {
   // Every later opening for reading takes at most max_bytes of the file.
   void bound(std::size_t max_bytes, TextOrigin origin = TextOrigin::kKit);
   // Why the last opening of a bounded file gave kRefusedFile: "larger than
-  // 65536 bytes...", "not a regular file" or "line 3: the letter ...".
+  // 65536 bytes...", "not a regular file" or "line 3: the letter ...", in
+  // the user's language and the host's text (UTF-8).
   const std::string& refusal() const { return refusal_; }
   Refusal refusal_kind() const { return refusal_kind_; }
   long refusal_line() const { return refusal_line_; }  // kForeignLetter: its line
@@ -174,7 +175,6 @@ class TextFile {
   std::size_t take_text(std::string* into, std::size_t max_chars);
   void check_input();
   void check_output();
-  std::string where() const;  // "line 3" for reports
 
   std::string name_;
   std::unique_ptr<TextDevice> device_;

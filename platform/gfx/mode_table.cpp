@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/strings.h"
+#include "core/translated.h"
 #include "dos/environment.h"
 
 namespace gfx {
@@ -47,7 +48,7 @@ Adapter ConfiguredAdapter() {
   const std::string name = dos::GetEnv("TIVA_ADAPTER");
   if (name.empty()) return Adapter::kVga;
   const auto adapter = ParseAdapter(name);
-  if (!adapter) dos::BadSetting("TIVA_ADAPTER", name, "VGA, EGA, CGA or HERC");
+  if (!adapter) dos::BadSetting("TIVA_ADAPTER", name, rtl::tr("expected VGA, EGA, CGA or HERC"));
   return *adapter;
 }
 

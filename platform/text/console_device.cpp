@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "core/runtime_error.h"
+#include "core/translated.h"
 #include "dos/exec.h"
 #include "text/console_io.h"
 #include "text/keyboard.h"
@@ -68,8 +69,10 @@ ConsoleDevice* SetDevice(ConsoleDevice* device) {
 void InputEnded() {
   std::fflush(stdout);
   rtl::RunExitHooks();  // the terminal is itself again before the note
-  std::fprintf(stderr, "%s: input ended while the program waited for a key\n",
-               program_invocation_short_name);
+  std::fprintf(stderr, "%s\n",
+               rtl::Say("%s: input ended while the program waited for a key",
+                        std::string(program_invocation_short_name))
+                   .c_str());
   rtl::Halt(0);
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/cp866.h"
 #include "core/strings.h"
+#include "core/translated.h"
 #include "dos/environment.h"
 #include "quiz_key.h"
 
@@ -24,11 +25,13 @@ Secrets ReadSecrets() {
   if (const char* master = Setting("TIVA_QUIZ_MASTER")) {
     int code = 0;
     rtl::Val(master, secrets.master_answer, code);
-    if (code != 0) dos::BadSetting("TIVA_QUIZ_MASTER", master, "a whole number 0..65535");
+    if (code != 0)
+      dos::BadSetting("TIVA_QUIZ_MASTER", master, rtl::tr("expected a whole number 0..65535"));
   }
   if (const char* keys = Setting("TIVA_QUIZ_CODE")) {
     const std::string code = rtl::to_cp866(keys);
-    if (code.size() != 2) dos::BadSetting("TIVA_QUIZ_CODE", keys, "two keys, such as 73");
+    if (code.size() != 2)
+      dos::BadSetting("TIVA_QUIZ_CODE", keys, rtl::tr("expected two keys, such as 73"));
     secrets.result_code_first = code[0];
     secrets.result_code_second = code[1];
   }

@@ -106,6 +106,78 @@ TEST(Messages, NotSetUpWindowSpeaksTheLocalesLanguage) {
   EXPECT_NE(shots["ru_RU.UTF-8"], shots["C.UTF-8"]) << "the window says the same in both";
 }
 
+struct PlatformCase {
+  const char* program;
+  std::vector<std::string> args;
+  const char* folder;  // where it runs, in the scratch folder
+  std::vector<std::pair<std::string, std::string>> env;
+  const char* russian;
+  const char* english;
+};
+
+// What the platform itself tells a person on standard error is in the
+// user's language too: a settings file it refuses, a setting it cannot
+// use, why no window opens, what went wrong with a file after a runtime
+// error's number. File names, settings and values stay as they are.
+TEST(Messages, PlatformSpeaksTheLocalesLanguage) {
+  KIT_SKIP_WITHOUT_LOCALE("ru_RU.UTF-8");
+  kit_test::ScratchDir work;
+  classroom_test::Write(work.path() / "config/classroom-kit/drives.conf", "# drives\ngarbage\n");
+  classroom_test::Write(work.path() / "number/test.in", "abc 3\n");
+  classroom_test::Write(work.path() / "letter/test.in", "5 3\ncafé\n");
+  const std::string config = (work.path() / "config").string();
+  const PlatformCase cases[] = {
+      {"tiva_command",
+       {"/C", "copy", "F:\\x", "y"},
+       ".",
+       {{"XDG_CONFIG_HOME", config}},
+       "/drives.conf:2: ожидается строка вида ИМЯ=ЗНАЧЕНИЕ, а не «garbage»\n",
+       "/drives.conf:2: expected NAME=VALUE, not \"garbage\"\n"},
+      {"tiva",
+       {},
+       ".",
+       {{"TIVA_DISPLAY", "bogus"}},
+       "TIVA_DISPLAY=bogus: ожидается window или headless\n",
+       "TIVA_DISPLAY=bogus: expected window or headless\n"},
+      {"tiva",
+       {},
+       ".",
+       {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}},
+       "tiva: для графики нужен дисплей, а он не указан: задайте в DISPLAY работающий дисплей X "
+       "(или WAYLAND_DISPLAY) либо TIVA_DISPLAY=headless для работы без окна\n",
+       "tiva: graphics need a display, and no display is named: set DISPLAY to a running X "
+       "display (or WAYLAND_DISPLAY), or TIVA_DISPLAY=headless to run without a window\n"},
+      {"factorial_power",
+       {},
+       "number",
+       {},
+       "Runtime error 106: неверный формат числа: test.in, строка 1: «abc» — не целое число\n",
+       "Runtime error 106: invalid numeric format: test.in, line 1: \"abc\" is not a whole "
+       "number\n"},
+      {"factorial_power",
+       {},
+       "letter",
+       {},
+       "Runtime error 100: ошибка чтения с диска: test.in, строка 2: буквы U+00E9 нет в кодовой "
+       "странице 866\n",
+       "Runtime error 100: disk read error: test.in, line 2: the letter U+00E9 is not in code page "
+       "866\n"},
+  };
+  for (const PlatformCase& said : cases) {
+    for (const auto& [locale, text] :
+         {std::pair{"ru_RU.UTF-8", said.russian}, std::pair{"C.UTF-8", said.english}}) {
+      SCOPED_TRACE(std::string(locale) + ": " + said.program + " in " + said.folder);
+      kit_test::RunOptions options;
+      options.env = said.env;
+      options.dir = work.path() / said.folder;
+      options = InLocale(locale, std::move(options));
+      const auto ran = kit_test::RunProgram(kit_test::BinPath(said.program), said.args, options);
+      EXPECT_NE(ran.exit_code, 0);
+      EXPECT_NE(ran.err.find(text), std::string::npos) << ran.err;
+    }
+  }
+}
+
 struct ToolCase {
   const char* program;
   std::vector<std::string> args;

@@ -170,7 +170,7 @@ TEST(Quiz, StopsWithTheRuntimeErrorOfABadFileOrAnswer) {
       {"one byte short", good.substr(0, good.size() - 1), "", 100,
        "Runtime error 100: disk read error: Test.tst, read 25649 of 25650 bytes\n"},
       {"only the count", good.substr(0, 1), "", 100,
-       "Runtime error 100: disk read error: Test.tst, read 0 of 1 bytes\n"},
+       "Runtime error 100: disk read error: Test.tst, read 0 of 1 byte\n"},
       {"0 questions", no_questions, "", 201,
        "Runtime error 201: range check error: Test.tst, 0 questions in use, 1 to 25 expected\n"},
       {"26 questions", too_many, "", 201,

@@ -5,7 +5,6 @@
 
 #include "core/strings.h"
 #include "dos/bounded_file.h"
-#include "refusal_reason.h"
 #include "text_lines.h"
 #include "topic_checks.h"
 
@@ -121,9 +120,8 @@ std::optional<BankReading> read_bank(const fs::path& bank, Findings& findings) {
     reading.labels[i] = path.string();
     dos::BoundedRead read = dos::ReadAtMost(path, kBankFileMost);
     if (read.error != 0) {
-      findings.error({path.string(), 0}, read.error == dos::kRefusedFile
-                                             ? catalogue::RefusalReason(read, kBankFileMost)
-                                             : tr("cannot read the file"));
+      findings.error({path.string(), 0},
+                     read.error == dos::kRefusedFile ? read.refusal : tr("cannot read the file"));
       return std::nullopt;
     }
     reading.original.content[i] = std::move(read.bytes);

@@ -7,7 +7,6 @@
 
 #include "core/cp866.h"
 #include "dos/bounded_file.h"
-#include "refusal_reason.h"
 #include "text_lines.h"
 
 namespace bank {
@@ -230,9 +229,8 @@ Topic read_topic_source(const std::filesystem::path& dir, Findings& findings) {
     previous = name;
     const dos::BoundedRead read = dos::ReadAtMost(dir / name, kProblemSourceMost);
     if (read.error != 0) {
-      findings.error({label, 0}, read.error == dos::kRefusedFile
-                                     ? catalogue::RefusalReason(read, kProblemSourceMost)
-                                     : tr("cannot read the file"));
+      findings.error({label, 0},
+                     read.error == dos::kRefusedFile ? read.refusal : tr("cannot read the file"));
       continue;
     }
     topic.problems.push_back(parse_problem(label, read.bytes, findings));

@@ -6,8 +6,8 @@
 #include <system_error>
 
 #include "dos/bounded_file.h"
+#include "dos/text_encoding.h"
 #include "failure.h"
-#include "refusal_reason.h"
 #include "replace_file.h"
 #include "text_lines.h"
 
@@ -33,8 +33,7 @@ std::string Digest(std::string_view content) {
 
 std::string ReadWholeFile(const fs::path& file, std::size_t most) {
   dos::BoundedRead read = dos::ReadAtMost(file, most);
-  if (read.error == dos::kRefusedFile)
-    throw Failure(file.string() + ": " + catalogue::RefusalReason(read, most));
+  if (read.error == dos::kRefusedFile) throw Failure(file.string() + ": " + read.refusal);
   if (read.error != 0) throw Failure(Say("%s: cannot be read", file));
   return std::move(read.bytes);
 }
@@ -42,7 +41,7 @@ std::string ReadWholeFile(const fs::path& file, std::size_t most) {
 EditedFile ReadEditedFile(const fs::path& file) {
   dos::DecodedText decoded = dos::DecodeEditedText(ReadWholeFile(file, kSettingsFileMost));
   if (decoded.foreign_line != 0)
-    throw Failure(file.string() + ", " + catalogue::ForeignLetterReason(decoded));
+    throw Failure(file.string() + ", " + dos::ForeignLetterReason(decoded));
   return {std::move(decoded.cp866), decoded.encoding};
 }
 

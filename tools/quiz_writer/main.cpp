@@ -14,7 +14,6 @@
 #include "dos/text_encoding.h"
 #include "quiz_file.h"
 #include "quiz_source.h"
-#include "refusal_reason.h"
 #include "replace_file.h"
 #include "translated.h"
 
@@ -53,9 +52,8 @@ int main(int argc, char** argv) {
   const dos::BoundedRead read = dos::ReadAtMost(source_name, kSourceMost);
   if (read.error != 0) {
     std::fprintf(stderr, "%s\n",
-                 (read.error == dos::kRefusedFile
-                      ? source_name + ": " + catalogue::RefusalReason(read, kSourceMost)
-                      : Say("%s: cannot be read", source_name))
+                 (read.error == dos::kRefusedFile ? source_name + ": " + read.refusal
+                                                  : Say("%s: cannot be read", source_name))
                      .c_str());
     return 1;
   }

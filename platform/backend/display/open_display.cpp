@@ -10,6 +10,7 @@
 #include "backend/headless/headless_display.h"
 #include "backend/headless/headless_screen.h"
 #include "backend/sdl/sdl_host.h"
+#include "core/translated.h"
 #include "dos/environment.h"
 
 namespace backend {
@@ -31,18 +32,33 @@ class ChosenDisplayHost final : public gfx::DisplayHost {
 
   void explain_missing() override {
     if (ChosenHeadlessScreen()) return;
+    const std::string program = program_invocation_short_name;
     const std::string x = dos::GetEnv("DISPLAY"), wayland = dos::GetEnv("WAYLAND_DISPLAY");
-    std::string what = "no display is named";
+    std::string note;
     if (!x.empty() && !wayland.empty())
-      what = "neither DISPLAY=" + x + " nor WAYLAND_DISPLAY=" + wayland + " answers";
+      note = rtl::Say(
+          "%s: graphics need a display, and neither DISPLAY=%s nor WAYLAND_DISPLAY=%s answers: "
+          "set DISPLAY to a running X display (or WAYLAND_DISPLAY), or TIVA_DISPLAY=headless to "
+          "run without a window",
+          program, x, wayland);
     else if (!x.empty())
-      what = "the display DISPLAY=" + x + " does not answer";
+      note = rtl::Say(
+          "%s: graphics need a display, and the display DISPLAY=%s does not answer: set DISPLAY "
+          "to a running X display (or WAYLAND_DISPLAY), or TIVA_DISPLAY=headless to run without "
+          "a window",
+          program, x);
     else if (!wayland.empty())
-      what = "the display WAYLAND_DISPLAY=" + wayland + " does not answer";
-    std::fprintf(stderr,
-                 "%s: graphics need a display, and %s: set DISPLAY to a running X display (or "
-                 "WAYLAND_DISPLAY), or TIVA_DISPLAY=headless to run without a window\n",
-                 program_invocation_short_name, what.c_str());
+      note = rtl::Say(
+          "%s: graphics need a display, and the display WAYLAND_DISPLAY=%s does not answer: set "
+          "DISPLAY to a running X display (or WAYLAND_DISPLAY), or TIVA_DISPLAY=headless to run "
+          "without a window",
+          program, wayland);
+    else
+      note = rtl::Say(
+          "%s: graphics need a display, and no display is named: set DISPLAY to a running X "
+          "display (or WAYLAND_DISPLAY), or TIVA_DISPLAY=headless to run without a window",
+          program);
+    std::fprintf(stderr, "%s\n", note.c_str());
   }
 };
 

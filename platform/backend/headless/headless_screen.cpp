@@ -12,6 +12,7 @@
 #include "core/runtime_error.h"
 #include "core/stop_signals.h"
 #include "core/strings.h"
+#include "core/translated.h"
 #include "dos/bounded_file.h"
 #include "dos/clock.h"
 #include "dos/environment.h"
@@ -59,8 +60,13 @@ std::string read_script() {
   // A script of a whole lesson is a few kilobytes; a megabyte is far more.
   constexpr std::size_t kScriptMost = 1 << 20;
   dos::BoundedRead read = dos::ReadAtMost(path, kScriptMost);
+  // Only a developer writes key scripts: what is wrong with one stays in
+  // English, where the platform's refusal speaks the user's language.
   if (read.error == dos::kRefusedFile)
-    script_failure("TIVA_KEYS: the key script file " + path + " is " + read.refusal);
+    script_failure("TIVA_KEYS: the key script file " + path + " is " +
+                   (read.not_regular ? std::string("not a regular file")
+                                     : "larger than " + std::to_string(kScriptMost) +
+                                           " bytes, the most it can hold"));
   if (read.error != 0) script_failure("TIVA_KEYS: cannot read the key script file " + path);
   return std::move(read.bytes);
 }
@@ -190,7 +196,8 @@ HeadlessScreen* ChosenHeadlessScreen() {
     const std::string display = dos::GetEnv("TIVA_DISPLAY");
     const std::string choice = rtl::UpCaseLatin(display);
     if (choice.empty() || choice == "WINDOW") return nullptr;
-    if (choice != "HEADLESS") dos::BadSetting("TIVA_DISPLAY", display, "window or headless");
+    if (choice != "HEADLESS")
+      dos::BadSetting("TIVA_DISPLAY", display, rtl::tr("expected window or headless"));
     ParsedScript script = ParseKeyScript(read_script());
     if (!script.error.empty()) script_failure("TIVA_KEYS: " + script.error);
     return new HeadlessScreen(std::move(script.steps), host_setting("TIVA_SCREENSHOTS"));
