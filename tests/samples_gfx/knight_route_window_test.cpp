@@ -8,14 +8,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "support/own_x_server.h"
 #include "support/run_program.h"
 #include "support/temp_dir.h"
 
@@ -30,9 +33,16 @@ pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>
   posix_spawn_file_actions_addopen(&actions, 0, stdin_path.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, stdout_path.c_str(), O_WRONLY | O_CREAT, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-  std::vector<std::string> env_text;
-  for (char** e = environ; *e != nullptr; ++e) env_text.emplace_back(*e);
-  env_text.insert(env_text.end(), env.begin(), env.end());
+  // The variables given replace the test's own of the same name (a DISPLAY
+  // of the machine's would otherwise be the one the program finds).
+  std::vector<std::string> env_text = env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    const std::string entry = *e;
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    if (std::none_of(env.begin(), env.end(),
+                     [&](const std::string& v) { return v.rfind(name, 0) == 0; }))
+      env_text.push_back(entry);
+  }
   std::vector<char*> argv, envp;
   for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   for (const auto& e : env_text) envp.push_back(const_cast<char*>(e.c_str()));
@@ -66,42 +76,31 @@ class KnightRouteWindow : public kit_test::TempDir {
     TempDir::SetUp();
     if (std::system("command -v Xvfb >/dev/null && command -v xdotool >/dev/null") != 0)
       GTEST_SKIP() << "Xvfb and xdotool are needed for the window test";
-    display_ = ":" + std::to_string(200 + ::getpid() % 500);
-    put("empty", "");
-    server_ = Spawn({"Xvfb", display_, "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {},
-                    (dir() / "empty").string(), (dir() / "xvfb.log").string());
-    ASSERT_GT(server_, 0);
-    const std::filesystem::path socket = "/tmp/.X11-unix/X" + display_.substr(1);
-    for (int i = 0; i < 500 && !std::filesystem::exists(socket); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    ASSERT_TRUE(std::filesystem::exists(socket)) << "the X server did not start";
+    server_.emplace("800x600x24", (dir() / "xvfb.log").string());
+    ASSERT_FALSE(server_->display().empty()) << "the X server did not start";
   }
   void TearDown() override {
-    if (server_ > 0) {
-      ::kill(server_, SIGTERM);
-      ::waitpid(server_, nullptr, 0);
-    }
+    server_.reset();
     TempDir::TearDown();
   }
 
   // Types keys into the program's window once it shows, as a person would.
   int type_into_window(const std::string& keys) {
-    const std::string command = "DISPLAY=" + display_ +
+    const std::string command = "DISPLAY=" + server_->display() +
                                 " timeout 20 xdotool search --sync --name knight_route "
                                 "windowfocus --sync key --delay 50 " +
                                 keys + " >/dev/null 2>&1";
     return std::system(command.c_str());
   }
 
-  std::string display_;
-  pid_t server_ = -1;
+  std::optional<kit_test::OwnXServer> server_;
 };
 
 TEST_F(KnightRouteWindow, KeysComeFromTheWindowAndTheKnightTakesASecondAJump) {
   // From (1, 1) to (8, 8): six jumps, one a second after the key.
   put("input", "1\n1\n8\n8\n\n");
   const pid_t program = Spawn({kit_test::BinPath("knight_route")},
-                              {"DISPLAY=" + display_, "TIVA_DISPLAY=", "TIVA_CLOCK="},
+                              {"DISPLAY=" + server_->display(), "TIVA_DISPLAY=", "TIVA_CLOCK="},
                               (dir() / "input").string(), (dir() / "output").string());
   ASSERT_GT(program, 0);
   ASSERT_EQ(type_into_window("space"), 0);

@@ -6,7 +6,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -23,6 +22,7 @@
 #include <vector>
 
 #include "support/headless_run.h"
+#include "support/own_x_server.h"
 #include "support/run_program.h"
 
 // Last: the X headers define macros (None, Status) that others would meet.
@@ -74,9 +74,9 @@ struct Child {
   }
 };
 
-// Starts a program; `fd3`, when given, becomes its file descriptor 3.
+// Starts a program.
 Child spawn(const std::vector<std::string>& argv_text, const std::vector<std::string>& env_text,
-            const fs::path& output, int fd3 = -1) {
+            const fs::path& output) {
   std::vector<char*> argv, envp;
   auto args = argv_text;
   auto env = env_text;
@@ -89,7 +89,6 @@ Child spawn(const std::vector<std::string>& argv_text, const std::vector<std::st
   posix_spawn_file_actions_addopen(&actions, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&actions, 2, (output.string() + ".err").c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd3 >= 0) posix_spawn_file_actions_adddup2(&actions, fd3, 3);
   Child child;
   child.output = output;
   if (posix_spawnp(&child.pid, argv[0], &actions, nullptr, argv.data(), envp.data()) != 0)
@@ -103,31 +102,15 @@ class RealWindow : public ::testing::Test {
   void SetUp() override {
     work_ = fs::temp_directory_path() / ("gfx-window-" + std::to_string(::getpid()));
     fs::create_directories(work_);
-    // The server picks a free display itself and names it on descriptor 3
-    // once it takes clients, so that tests running side by side never meet.
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    server_ = spawn({"Xvfb", "-displayfd", "3", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                    {}, work_ / "xvfb.log", ready[1]);
-    ::close(ready[1]);
-    std::string number;
-    pollfd wait_ready{ready[0], POLLIN, 0};
-    char c = 0;
-    while (server_.pid > 0 && ::poll(&wait_ready, 1, 10000) > 0 && ::read(ready[0], &c, 1) == 1 &&
-           c != '\n')
-      number += c;
-    ::close(ready[0]);
-    display_name_ = ":" + number;
-    if (!number.empty()) x_ = XOpenDisplay(display_name_.c_str());
+    server_.emplace("1024x768x24", (work_ / "xvfb.log").string());
+    display_name_ = server_->display();
+    if (!display_name_.empty()) x_ = XOpenDisplay(display_name_.c_str());
     if (!x_) GTEST_SKIP() << "no virtual X server (Xvfb) could be started";
   }
 
   void TearDown() override {
     if (x_) XCloseDisplay(x_);
-    if (server_.pid > 0) {
-      ::kill(server_.pid, SIGTERM);
-      server_.wait(5s);
-    }
+    server_.reset();
     fs::remove_all(work_);
   }
 
@@ -230,7 +213,7 @@ class RealWindow : public ::testing::Test {
 
   fs::path work_;
   std::string display_name_;
-  Child server_;
+  std::optional<kit_test::OwnXServer> server_;
   Display* x_ = nullptr;
 };
 
