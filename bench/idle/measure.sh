@@ -46,6 +46,7 @@ saver_room="$work/saver-room"
 "$KIT_ROOT/scripts/classroom.sh" "$saver_room"
 # The saver starts after two idle seconds.
 sed -i 's/^TIME=[0-9]*/TIME=2/' "$saver_room/tiva.cfg"
+# The teacher's drive F: is the classroom.
 export TIVA_DRIVE_F="$room"
 
 ticks="$(getconf CLK_TCK)"
@@ -143,10 +144,14 @@ for display in window headless; do
   measure tiva "screen saver" "$display" "$saver_room" "" ""
   measure tiva_m "topic menu" "$display" "$room" "" "$keys_x"
   measure tiva_m "help page" "$display" "$room" "" "$keys_x F1"
+  # A student computer's drive F: is the classroom's CLASS folder; without
+  # the material sent there the viewer tries its copy again every 3 s.
   with_material
-  measure tiva_usr "viewing the material" "$display" "$room/students/pc00" "" ""
+  TIVA_DRIVE_F="$room/CLASS" measure tiva_usr "viewing the material" "$display" \
+    "$room/students/pc00" "" ""
   without_material
-  measure tiva_usr "waiting for the material" "$display" "$room/students/pc00" "" ""
+  TIVA_DRIVE_F="$room/CLASS" measure tiva_usr "waiting for the material not yet sent" \
+    "$display" "$room/students/pc00" "" ""
 done
 samples="$room/samples"
 for display in window headless; do
