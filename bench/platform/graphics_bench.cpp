@@ -1,7 +1,7 @@
 // The hot paths of the graphics screen, drawn through the operations the
 // programs call, on the console's 640×350 screen. Run in a window when a
 // display is there (the frame benchmark needs one), else headless:
-//   xvfb-run -s "-screen 0 1024x768x24" build/bench/graphics_bench
+//   bench/support/on_own_display.sh build/bench/graphics_bench
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -144,7 +144,7 @@ BENCHMARK(BM_SaveRestoreSquare21);
 void BM_PresentFrame(benchmark::State& state) {
   Start();
   if (!getenv("DISPLAY")) {
-    state.SkipWithError("no display: run under xvfb-run for this one");
+    state.SkipWithError("no display: run under bench/support/on_own_display.sh for this one");
     return;
   }
   int color = 0;
