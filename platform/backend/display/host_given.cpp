@@ -1,7 +1,7 @@
-// The backend hands the lower layers what they need of the host before the
-// program's own code runs. The platform links this library whole
+// The backend hands the lower layers their tone output and display before
+// the program's own code runs. The platform links this library whole
 // (platform/CMakeLists.txt), so that this registration is part of every
-// program even though nothing calls it by name.
+// program that draws, even though nothing calls it by name.
 
 #include "backend/display/chosen_host.h"
 
@@ -9,8 +9,7 @@ namespace backend {
 namespace {
 
 const bool kHostGiven =
-    (crt::SetStartDevice(&ChosenStartDevice), crt::SetToneOutput(&ChosenToneOutput()),
-     gfx::SetDisplayHost(&ChosenDisplay()), true);
+    (crt::SetToneOutput(&ChosenToneOutput()), gfx::SetDisplayHost(&ChosenDisplay()), true);
 
 }  // namespace
 }  // namespace backend

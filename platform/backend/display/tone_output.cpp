@@ -1,12 +1,9 @@
-// The choice of the text screen and the sound a program starts with: with
-// TIVA_DISPLAY=headless the headless screen stands in for the host's
-// console and tones stay silent; otherwise the terminal (or pipes) and the
-// host's sound.
+// The choice of the sound a program makes: with TIVA_DISPLAY=headless tones
+// stay silent; otherwise they go to the host's sound.
 
 #include "backend/display/chosen_host.h"
 #include "backend/headless/headless_screen.h"
 #include "backend/sdl/sdl_host.h"
-#include "backend/terminal/host_console.h"
 
 namespace backend {
 namespace {
@@ -30,11 +27,6 @@ class ChosenTones final : public crt::ToneOutput {
 };
 
 }  // namespace
-
-crt::ConsoleDevice& ChosenStartDevice() {
-  if (crt::ConsoleDevice* headless = ChosenHeadlessScreen()) return *headless;
-  return crt::HostConsole();
-}
 
 crt::ToneOutput& ChosenToneOutput() {
   static ChosenTones tones;
