@@ -364,8 +364,8 @@ TEST_P(StudentComputerClassroom, MountsTheShareItselfAndFetchesThroughIt) {
     const fs::path wanted = unit.parent_path() / "default.target.wants" / unit.filename();
     EXPECT_TRUE(fs::is_symlink(wanted));
     EXPECT_EQ(fs::weakly_canonical(wanted), fs::weakly_canonical(unit));
-    // systemd's own reading of the unit, as the account's manager reads it:
-    // a fault it only warns about it still writes.
+    // systemd's own reading of the unit, as the account's manager reads it;
+    // a setting it ignores it only warns about, with exit code 0.
     const auto verified = student.Run(
         {kit_test::FindProgram("systemd-analyze").string(), "--user", "verify", unit.string()});
     EXPECT_EQ(verified.exit_code, 0) << verified.err;
