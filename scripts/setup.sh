@@ -22,6 +22,8 @@ KIT_PACKAGES=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev
   fp-compiler bwbasic tmux dpkg-dev file lintian
   samba smbnetfs fuse3 cups-daemon cups-client cups-filters printer-driver-cups-pdf
   fonts-urw-base35 poppler-utils)
+# systemd-analyze reads the student computer's login unit as systemd does.
+KIT_PACKAGES+=(systemd)
 # The sanitized build and the fuzz harnesses (kit_build_sanitized): clang
 # with its sanitizer and fuzzer libraries, and the symbolizer of its reports.
 KIT_PACKAGES+=(clang-16 libclang-rt-16-dev llvm-16)

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -105,6 +106,20 @@ class ChildProcess {
     return ::waitid(P_PID, pid_, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
   }
   std::string Log() const { return ReadFileText(log_); }
+
+  // How the program ended: its exit code, or the signal that ended it.
+  struct Ending {
+    bool by_signal = false;
+    int code = 0;
+  };
+  // Nothing while it runs (it is left unreaped).
+  std::optional<Ending> Ended() const {
+    siginfo_t info{};
+    if (pid_ <= 0 || ::waitid(P_PID, pid_, &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+        info.si_pid == 0)
+      return std::nullopt;
+    return Ending{info.si_code != CLD_EXITED, info.si_status};
+  }
 
   // SIGTERM to the group, SIGKILL to whatever of it is left after a grace
   // time; waits for the program itself.

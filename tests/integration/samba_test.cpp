@@ -5,6 +5,7 @@
 // console sent, as in a classroom.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <atomic>
 #include <chrono>
@@ -224,14 +225,19 @@ TEST_F(SambaClassroom, ASendThatRacesAFetchNeverGivesHalfAFile) {
 
 // A student computer set up with the share's network name, by root or by
 // an ordinary account, as a pupil's is: the set-up mounts the share with
-// smbnetfs itself and leaves an entry that mounts it at each login; after
-// the mount is gone (its smbnetfs killed, as by a restart) the login entry
-// mounts it again, and so does the start of the viewer, which then
-// fetches through the mount the kit made; at the end the account takes
-// the mount away itself. Each of these steps runs as the account.
+// smbnetfs itself and leaves an entry that mounts it at each login, an
+// autostart entry or, where the computer runs systemd, a user unit, which
+// systemd itself finds sound; after the mount is gone (its smbnetfs
+// killed, as by a restart) the login entry mounts it again (the unit's
+// command keeps it until systemd stops it, and takes it away then), and
+// so does the start of the viewer, which then fetches through the mount
+// the kit made; at the end the account takes the mount away itself. Each
+// of these steps runs as the account.
 struct StudentAccount {
   const char* name;
   bool ordinary;
+  bool systemd;            // the student computer runs systemd
+  const char* kit_folder;  // where the set-up's program lies, when not in the build
 };
 
 class StudentComputerClassroom : public SambaClassroom,
@@ -240,14 +246,19 @@ class StudentComputerClassroom : public SambaClassroom,
   void SetUp() override {
     SambaClassroom::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    for (const char* program : {"nsenter", "sleep", "env", "test"})
+    for (const char* program : {"nsenter", "sleep", "env", "test", "systemd-analyze"})
       ASSERT_FALSE(kit_test::FindProgram(program).empty()) << program << " is not installed";
     if (GetParam().ordinary) {
       const std::string reason = kit_test::OrdinaryAccountCannotRunHere();
       if (!reason.empty()) GTEST_SKIP() << reason;
     }
-    // The account's home lies in the students' folder, which it may pass.
-    fs::permissions(students_.path(), fs::perms::group_exec | fs::perms::others_exec,
+    // The account's home lies in the students' folder, which it may pass
+    // and read, as a home's parent is: a kernel may need that to name the
+    // working folder to its programs (getcwd), as the shell scripts do that
+    // systemd runs for the account's manager.
+    fs::permissions(students_.path(),
+                    fs::perms::group_exec | fs::perms::others_exec | fs::perms::group_read |
+                        fs::perms::others_read,
                     fs::perm_options::add);
   }
   kit_test::Account account() const {
@@ -256,24 +267,47 @@ class StudentComputerClassroom : public SambaClassroom,
 };
 
 INSTANTIATE_TEST_SUITE_P(Accounts, StudentComputerClassroom,
-                         ::testing::Values(StudentAccount{"Root", false},
-                                           StudentAccount{"OrdinaryAccount", true}),
+                         ::testing::Values(StudentAccount{"Root", false, false, nullptr},
+                                           StudentAccount{"OrdinaryAccount", true, false, nullptr},
+                                           StudentAccount{"OrdinaryAccountWithSystemd", true, true,
+                                                          "kit 100% $HOME"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The command of a login entry the set-up wrote: its Exec (or ExecStart)
-// line, the program's quotes taken off.
+// The command of a login entry the set-up wrote, its Exec (or ExecStart)
+// line, in words as the desktop (or systemd) takes them: a desktop
+// entry's value has its backslashes doubled; then words lie apart by
+// blanks, a blank in double quotes belongs to its word, a backslash there
+// keeps the character after it, and "%%" is a "%".
 std::vector<std::string> LoginCommand(const fs::path& entry) {
   std::istringstream lines(ReadFileText(entry));
   for (std::string line; std::getline(lines, line);) {
     const auto equals = line.find('=');
-    if (equals == std::string::npos ||
-        (line.substr(0, equals) != "Exec" && line.substr(0, equals) != "ExecStart"))
-      continue;
+    const std::string key = line.substr(0, equals);
+    if (equals == std::string::npos || (key != "Exec" && key != "ExecStart")) continue;
+    std::string value;
+    for (std::size_t i = equals + 1; i < line.size(); ++i)
+      value += line[i] == '\\' && key == "Exec" ? line[++i] : line[i];
     std::vector<std::string> words;
-    std::istringstream in(line.substr(equals + 1));
-    for (std::string word; in >> word;) words.push_back(word);
-    if (!words.empty() && words[0].size() > 2 && words[0].front() == '"')
-      words[0] = words[0].substr(1, words[0].size() - 2);
+    std::optional<std::string> word;
+    bool quoted = false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const char c = value[i];
+      if (c == ' ' && !quoted) {
+        if (word) words.push_back(*word);
+        word.reset();
+        continue;
+      }
+      if (!word) word.emplace();
+      if (c == '"')
+        quoted = !quoted;
+      else if (c == '\\' && quoted)
+        *word += value[++i];
+      else if (c == '%' && value[i + 1] == '%')
+        *word += value[i++];
+      else
+        *word += c;
+    }
+    if (word) words.push_back(*word);
     return words;
   }
   return {};
@@ -283,12 +317,34 @@ TEST_P(StudentComputerClassroom, MountsTheShareItselfAndFetchesThroughIt) {
   const auto sent = Send(ToDistribution(kTwoProblems) + kSameForAll + kLeave);
   ASSERT_EQ(sent.exit_code, 0) << sent.err;
   const fs::path home = students_.path() / "home";
-  const kit_test::StudentComputer student(*server_, account(), home, work_.path());
+  const kit_test::StudentComputer student(*server_, account(), home, work_.path(),
+                                          GetParam().systemd);
   ASSERT_TRUE(student.Holding()) << student.Log();
 
-  const auto set_up = student.Run({kit_test::BinPath("tiva-classroom"), "student",
-                                   (home / "lesson").string(), "--computer", "3", "--share",
-                                   "//127.0.0.1/" + std::string(kit_test::SambaServer::kShare)});
+  // The set-up's program, the build's or a copy of it in a folder of its own.
+  const auto kit_in = [&](const std::string& folder_name) {
+    const fs::path folder = students_.path() / folder_name;
+    fs::create_directories(folder);
+    fs::copy_file(kit_test::BinPath("tiva-classroom"), folder / "tiva-classroom");
+    return (folder / "tiva-classroom").string();
+  };
+  const std::string tool =
+      GetParam().kit_folder ? kit_in(GetParam().kit_folder) : kit_test::BinPath("tiva-classroom");
+  const auto set_up_with = [&](const std::string& program) {
+    return student.Run({program, "student", (home / "lesson").string(), "--computer", "3",
+                        "--share", "//127.0.0.1/" + std::string(kit_test::SambaServer::kShare)});
+  };
+  if (GetParam().systemd) {
+    // A program that systemd could not start from where it lies is refused
+    // before anything is set up.
+    const std::string unstartable = kit_in("kit \"2\"");
+    const auto refused = set_up_with(unstartable);
+    EXPECT_EQ(refused.exit_code, 1);
+    EXPECT_NE(refused.err.find(unstartable + " at each login"), std::string::npos) << refused.err;
+    EXPECT_FALSE(fs::exists(home / ".config")) << refused.out;
+    EXPECT_FALSE(student.Mounted());
+  }
+  const auto set_up = set_up_with(tool);
   ASSERT_EQ(set_up.exit_code, 0) << set_up.err << set_up.out;
   EXPECT_TRUE(student.Mounted());
   EXPECT_EQ(ReadFileText(home / "lesson/tiva_usr.cfg"), "PATH=F:\\PC03\r\n");
@@ -299,31 +355,58 @@ TEST_P(StudentComputerClassroom, MountsTheShareItselfAndFetchesThroughIt) {
             std::string::npos);
   const fs::path unit = home / ".config/systemd/user/classroom-kit-network.service";
   const fs::path autostart = home / ".config/autostart/classroom-kit-network.desktop";
-  const fs::path entry = fs::exists("/run/systemd/system") ? unit : autostart;
+  const fs::path entry = GetParam().systemd ? unit : autostart;
   EXPECT_TRUE(fs::exists(entry)) << set_up.out;
+  EXPECT_FALSE(fs::exists(GetParam().systemd ? autostart : unit)) << set_up.out;
   EXPECT_NE(set_up.out.find(entry.string()), std::string::npos) << set_up.out;
+  if (entry == unit) {
+    // Enabled: the link that "systemctl --user enable" makes.
+    const fs::path wanted = unit.parent_path() / "default.target.wants" / unit.filename();
+    EXPECT_TRUE(fs::is_symlink(wanted));
+    EXPECT_EQ(fs::weakly_canonical(wanted), fs::weakly_canonical(unit));
+    // systemd's own reading of the unit, as the account's manager reads it;
+    // a setting it ignores it only warns about, with exit code 0.
+    const auto verified = student.Run(
+        {kit_test::FindProgram("systemd-analyze").string(), "--user", "verify", unit.string()});
+    EXPECT_EQ(verified.exit_code, 0) << verified.err;
+    EXPECT_EQ(verified.out + verified.err, "");
+  }
 
   // A restart: the mount is gone; the next login runs the entry.
   student.KillSmbnetfs();
   EXPECT_FALSE(student.Sees(student.share() + "/PC03"));
   const auto command = LoginCommand(entry);
   ASSERT_GE(command.size(), 2u) << ReadFileText(entry);
-  EXPECT_EQ(command[0], kit_test::BinPath("tiva-classroom"));
-  std::optional<kit_test::ChildProcess> login;
+  EXPECT_EQ(command[0], tool);
   if (entry == unit) {
-    // systemd keeps the unit's smbnetfs running in the foreground.
-    login.emplace(student.AsAccount(command), work_.path() / "log" / "login.out");
+    // The service runs as long as the mount is wanted; systemd stops it
+    // with SIGTERM to each of its processes.
+    const fs::path log = work_.path() / "log" / "login.out";
+    kit_test::ChildProcess login(student.AsAccount(command), log);
+    EXPECT_TRUE(kit_test::WaitFor([&] { return student.Sees(student.share() + "/PC03"); },
+                                  std::chrono::seconds(20)))
+        << ReadFileText(log);
+    EXPECT_TRUE(student.Mounted());
+    EXPECT_TRUE(login.Running()) << ReadFileText(log);
+    ::kill(-login.pid(), SIGTERM);
+    EXPECT_TRUE(kit_test::WaitFor([&] { return !login.Running(); }, std::chrono::seconds(10)));
+    // A clean stop to systemd: exit code 0, or the end by SIGTERM itself.
+    const auto ended = login.Ended();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->code, ended->by_signal ? SIGTERM : 0) << ReadFileText(log);
+    EXPECT_FALSE(student.Mounted()) << ReadFileText(log);
+    EXPECT_TRUE(student.Sees(student.mount())) << "the stop left the mount stale";
   } else {
     const auto logged_in = student.Run(command);
     EXPECT_EQ(logged_in.exit_code, 0) << logged_in.err;
+    EXPECT_TRUE(kit_test::WaitFor([&] { return student.Sees(student.share() + "/PC03"); },
+                                  std::chrono::seconds(20)));
+    EXPECT_TRUE(student.Mounted());
+    // Killed again, the viewer's start mounts it.
+    student.KillSmbnetfs();
   }
-  EXPECT_TRUE(kit_test::WaitFor([&] { return student.Sees(student.share() + "/PC03"); },
-                                std::chrono::seconds(20)));
-  EXPECT_TRUE(student.Mounted());
 
-  // Killed again, the viewer's start mounts it, and the viewer fetches.
-  student.KillSmbnetfs();
-  login.reset();
+  // The viewer's start mounts it, and the viewer fetches.
   auto options = kit_test::HeadlessOptions("shot page Esc Esc", home / "lesson", "EGA");
   options.dir = home / "lesson";
   const auto viewer =

@@ -8,7 +8,9 @@
 // and /etc/group, which fusermount reads, and has a FUSE device that any
 // user may open at /dev/fuse, as most systems have it (here it may be
 // root's alone). Both are files of the view's own; nothing of the
-// machine's changes.
+// machine's changes. The computer runs systemd, or not, whatever the
+// machine does: on one that does, a login has a runtime folder of its own
+// (XDG_RUNTIME_DIR), and /run/systemd/system tells programs so.
 
 #include <fcntl.h>
 #include <grp.h>
@@ -90,6 +92,61 @@ inline std::string ListAccountAndOpenFuse(const Account& account, const std::fil
   });
 }
 
+// The folder by which a program tells that the computer runs systemd
+// (sd_booted(3)).
+inline const std::filesystem::path kSystemdRuns = "/run/systemd/system";
+
+// In a view of its own: `folder` a tmpfs of the view's own that holds
+// what the machine's holds, each entry bound in place (a link made
+// again), except the entry `left_out`; the machine's folder is bound on
+// `stash` to be bound from.
+inline std::string CopyInView(const std::filesystem::path& folder, const std::string& left_out,
+                              const std::filesystem::path& stash) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  fs::create_directories(stash, ec);
+  if (ec) return "making " + stash.string() + ": " + ec.message();
+  if (::mount(folder.c_str(), stash.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0)
+    return Failed("binding " + folder.string() + " onto " + stash.string());
+  if (::mount("tmpfs", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "mode=0755") != 0)
+    return Failed("mounting a tmpfs on " + folder.string());
+  for (fs::directory_iterator it(stash, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path name = it->path().filename(), entry = folder / name;
+    if (name == left_out) continue;
+    const fs::file_status status = it->symlink_status(ec);
+    if (fs::is_symlink(status)) {
+      fs::create_symlink(fs::read_symlink(it->path()), entry, ec);
+      if (ec) return "making the link " + entry.string() + ": " + ec.message();
+      continue;
+    }
+    // A mount point of the entry's kind: a folder, or a file for the rest.
+    if (fs::is_directory(status))
+      fs::create_directory(entry, ec);
+    else
+      std::ofstream(entry).close();
+    if (ec) return "making " + entry.string() + ": " + ec.message();
+    if (::mount(it->path().c_str(), entry.c_str(), nullptr, MS_BIND | MS_REC, nullptr) != 0)
+      return Failed("binding " + it->path().string() + " onto " + entry.string());
+  }
+  return ec ? "reading " + stash.string() + ": " + ec.message() : "";
+}
+
+// In a view of its own: the computer runs systemd as `runs` tells,
+// whatever the machine does, by what /run/systemd holds; the rest of
+// /run stays the machine's. `stash` is a folder for CopyInView.
+inline std::string RunsSystemd(bool runs, const std::filesystem::path& stash) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_directory(kSystemdRuns, ec) == runs) return "";
+  fs::path folder = kSystemdRuns.parent_path();
+  while (runs && !fs::exists(folder, ec)) folder = folder.parent_path();
+  if (std::string failed = CopyInView(folder, runs ? "" : kSystemdRuns.filename().string(), stash);
+      !failed.empty())
+    return failed;
+  if (runs) fs::create_directories(kSystemdRuns, ec);
+  return ec ? "making " + kSystemdRuns.string() + ": " + ec.message() : "";
+}
+
 // Why an ordinary account cannot use a student computer here; empty when
 // it can. Call where SambaCannotRunHere says nothing.
 inline std::string OrdinaryAccountCannotRunHere() {
@@ -133,9 +190,20 @@ class StudentComputer {
   // `home`, which the test made, becomes the account's; `work` holds the
   // view's own files and the logs.
   StudentComputer(const SambaServer& server, const Account& account,
-                  const std::filesystem::path& home, const std::filesystem::path& work)
+                  const std::filesystem::path& home, const std::filesystem::path& work,
+                  bool runs_systemd)
       : account_(account), home_(home) {
     std::filesystem::create_directories(home);
+    if (runs_systemd) {
+      // Beside the home, in the folder the account may pass.
+      runtime_ = home.parent_path() / (account.name + "-runtime");
+      std::filesystem::create_directories(runtime_);
+      std::filesystem::permissions(runtime_, std::filesystem::perms::owner_all);
+      if (::chown(runtime_.c_str(), account.uid, account.gid) != 0) {
+        fault_ = Failed("giving " + runtime_.string() + " to " + account.name);
+        return;
+      }
+    }
     if (account.uid == 0) {
       // libsmbclient keeps root's state in the home, not the machine's
       // folders, as it does for a user who is not root.
@@ -160,7 +228,8 @@ class StudentComputer {
         std::vector<std::string>{FindProgram("sleep").string(), "infinity"},
         work / "log" / "student-computer.out", Environment{}, [=, this] {
           return InTurn({[=] { return JoinNetwork(network); }, EnterOwnMounts,
-                         [=, this] { return ListAccountAndOpenFuse(account_, home_, view); }});
+                         [=, this] { return ListAccountAndOpenFuse(account_, home_, view); },
+                         [=] { return RunsSystemd(runs_systemd, work / "machine-run"); }});
         });
     WaitFor([this] { return !holder_->Running() || Holding(); }, std::chrono::seconds(10));
   }
@@ -197,6 +266,7 @@ class StudentComputer {
                                      "USER=" + account_.name,
                                      "LOGNAME=" + account_.name,
                                      "PATH=/usr/local/bin:/usr/bin:/bin"};
+    if (!runtime_.empty()) argv.push_back("XDG_RUNTIME_DIR=" + runtime_.string());
     // The sanitized build's settings reach the kit's programs.
     for (const char* name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"})
       if (const char* value = std::getenv(name)) argv.push_back(std::string(name) + "=" + value);
@@ -261,7 +331,8 @@ class StudentComputer {
 
   Account account_;
   std::filesystem::path home_;
-  std::string fault_;  // why there is no view
+  std::filesystem::path runtime_;  // the login's runtime folder, where it runs systemd
+  std::string fault_;              // why there is no view
   std::optional<ChildProcess> holder_;
 };
 

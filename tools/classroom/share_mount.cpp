@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -119,16 +120,35 @@ void PrepareMount(const fs::path& mount) {
   if (ec) throw Failure(Say("%s cannot be made: %s", mount, ec.message()));
 }
 
-// A word of a systemd unit's command line: in double quotes, with "%"
-// and "$" doubled so that systemd neither expands them.
-std::string UnitWord(const std::string& word) {
+// The program a systemd unit starts, as its command line names it: in
+// double quotes, "%" doubled, since systemd expands specifiers in the
+// program's path. It expands no variables there, so a "$" stays single (a
+// doubled one would name another file).
+std::string UnitProgram(const std::string& path) {
   std::string quoted = "\"";
-  for (const char c : word) {
-    if (c == '"' || c == '\\') quoted += '\\';
-    if (c == '%' || c == '$') quoted += c;
+  for (const char c : path) {
+    if (c == '%') quoted += c;
     quoted += c;
   }
   return quoted + "\"";
+}
+// Whether systemd starts a program from `path`: one with quotes,
+// backslashes or control characters it refuses, whatever the escaping.
+bool UnitCanStart(const std::string& path) {
+  return std::none_of(path.begin(), path.end(), [](char c) {
+    return c == '"' || c == '\'' || c == '\\' || (c >= 0 && c < ' ') || c == '\x7f';
+  });
+}
+
+// sd_booted(3): the computer runs systemd, and each login has its manager.
+bool RunsSystemd() {
+  std::error_code ec;
+  return fs::is_directory("/run/systemd/system", ec);
+}
+
+// This program, which the login entry starts.
+std::string ThisProgram() {
+  return fs::read_symlink("/proc/self/exe").string();
 }
 
 // A word of a desktop entry's Exec line: in double quotes, with what the
@@ -227,15 +247,22 @@ void RunNetworkMount(const fs::path& mount) {
       Say("smbnetfs cannot be started: %s (apt-get install smbnetfs)", std::strerror(errno)));
 }
 
+void CheckLoginMount() {
+  if (RunsSystemd() && !UnitCanStart(ThisProgram()))
+    throw Failure(
+        Say("systemd cannot start %s at each login: its path holds quotes, backslashes or "
+            "control characters; install the kit in another folder",
+            ThisProgram()));
+}
+
 fs::path WriteLoginMount() {
   // The user's configuration folder, where systemd and the desktop look
   // for the user's units and autostart entries: that of the kit's own
   // settings files.
   const fs::path config = dos::UserSettingsFile("smbnetfs.conf").parent_path().parent_path();
-  const std::string tool = fs::read_symlink("/proc/self/exe").string();
+  const std::string tool = ThisProgram();
   std::error_code ec;
-  // sd_booted(3): the computer runs systemd, and each login has its manager.
-  if (fs::is_directory("/run/systemd/system", ec)) {
+  if (RunsSystemd()) {
     const fs::path units = config / "systemd/user";
     const fs::path unit = units / (std::string(kEntryName) + ".service");
     WriteIfChanged(unit,
@@ -247,7 +274,7 @@ fs::path WriteLoginMount() {
                    "[Service]\n"
                    "Type=simple\n"
                    "ExecStart=" +
-                       UnitWord(tool) +
+                       UnitProgram(tool) +
                        " mount --foreground\n"
                        "Restart=on-failure\n"
                        "RestartSec=10\n"

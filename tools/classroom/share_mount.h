@@ -51,6 +51,10 @@ bool ShareAnswers(const std::filesystem::path& share_folder, int wait_s);
 // systemd unit runs it; returns only when it is mounted already.
 void RunNetworkMount(const std::filesystem::path& mount);
 
+// A Failure when the login entry could not start this program from where
+// it lies; checked before a set-up changes anything.
+void CheckLoginMount();
+
 // Leaves what mounts the network at each login: a systemd user unit where
 // the computer runs systemd, else an XDG autostart entry; what it wrote.
 std::filesystem::path WriteLoginMount();

@@ -86,6 +86,7 @@ int RunStudent(const Args& args) {
   if (network) {
     // Mounted now, so that the computer's folder is found there.
     CheckedSettingsFiles(place);
+    CheckLoginMount();
     WriteSmbnetfsSettings();
     share = ShareFolder(NetworkMountFolder(), *network);
     MountNetwork(NetworkMountFolder());
