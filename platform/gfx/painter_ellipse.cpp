@@ -119,19 +119,39 @@ constinit EllipseShape shapes[128];
   place_pixels(shape, stride);
 }
 
+// The place of the shape of half-axes a, b ≥ 0 among those at hand, and
+// whether it holds that shape with its pixels placed for rows of `stride`.
+inline EllipseShape& shape_place(int a, int b) {
+  return shapes[(static_cast<unsigned>(a) * 8u + static_cast<unsigned>(b)) % 128u];
+}
+inline bool holds(const EllipseShape& shape, int a, int b, int stride) {
+  return shape.a == a && shape.b == b && shape.stride == stride;
+}
+
 // The shape of half-axes a, b ≥ 0 with its pixels placed for rows of
 // `stride` pixels, worked out when it is not at hand.
 inline EllipseShape& shape_of(int a, int b, int stride) {
-  EllipseShape& shape = shapes[(static_cast<unsigned>(a) * 8u + static_cast<unsigned>(b)) % 128u];
-  if (shape.a != a || shape.b != b || shape.stride != stride) [[unlikely]]
+  EllipseShape& shape = shape_place(a, b);
+  if (!holds(shape, a, b, stride)) [[unlikely]]
     prepare(shape, a, b, stride);
   return shape;
+}
+
+// The long runs of an outline drawn inside the page: only large shapes
+// have them, so they are laid out of the way of the small ones, whose
+// drawing then keeps every value it needs in registers.
+[[gnu::noinline]] void lay_long_runs(std::uint8_t* centre, const EllipseShape& shape,
+                                     std::uint8_t index) {
+  for (const OutlineRun& run : shape.long_runs)
+    FillRun(centre + static_cast<std::ptrdiff_t>(run.dy) * shape.stride + run.dx, run.count, index);
 }
 
 }  // namespace
 
 // Inlined into both of its callers, so that a ring costs few instructions
-// beyond its pixels.
+// beyond its pixels. Every call it makes is its last step, so that the
+// drawing of a small shape keeps what it needs in registers and saves none
+// on the stack.
 [[gnu::always_inline]] inline void Painter::outline(int cx, int cy, const EllipseShape& shape,
                                                     std::uint8_t index) {
   if (box_inside(cx - shape.a, cy - shape.b, cx + shape.a, cy + shape.b)) {
@@ -142,9 +162,7 @@ inline EllipseShape& shape_of(int a, int b, int stride) {
 #pragma GCC unroll 8
       for (std::size_t i = 0; i < kPlaceBlock; ++i) centre[place[i]] = index;
     }
-    const std::ptrdiff_t stride = fb_.width();
-    for (const OutlineRun& run : shape.long_runs)
-      FillRun(centre + run.dy * stride + run.dx, run.count, index);
+    if (!shape.long_runs.empty()) lay_long_runs(centre, shape, index);
     return;
   }
   outline_clipped(cx, cy, shape, index);
@@ -156,9 +174,16 @@ void Painter::outline_clipped(int cx, int cy, const EllipseShape& shape, std::ui
 }
 
 void Painter::ellipse(int cx, int cy, int a, int b, unsigned color) {
-  const EllipseShape& shape = shape_of(std::abs(a), std::abs(b), fb_.width());
-  outline(cx, cy, shape, static_cast<std::uint8_t>(color & mask_));
+  const EllipseShape& shape = shape_place(std::abs(a), std::abs(b));
+  if (!holds(shape, std::abs(a), std::abs(b), fb_.width())) [[unlikely]]
+    return ellipse_not_at_hand(cx, cy, a, b, color);
   fb_.touch(page_, cy - shape.b, cy + shape.b);
+  outline(cx, cy, shape, static_cast<std::uint8_t>(color & mask_));
+}
+
+void Painter::ellipse_not_at_hand(int cx, int cy, int a, int b, unsigned color) {
+  prepare(shape_place(std::abs(a), std::abs(b)), std::abs(a), std::abs(b), fb_.width());
+  ellipse(cx, cy, a, b, color);
 }
 
 void Painter::fill_ellipse(int cx, int cy, int a, int b, const Brush& brush,
