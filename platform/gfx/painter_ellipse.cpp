@@ -137,11 +137,17 @@ inline EllipseShape& shape_of(int a, int b, int stride) {
   return shape;
 }
 
-// The long runs of an outline drawn inside the page: only large shapes
-// have them, so they are laid out of the way of the small ones, whose
-// drawing then keeps every value it needs in registers.
-[[gnu::noinline]] void lay_long_runs(std::uint8_t* centre, const EllipseShape& shape,
-                                     std::uint8_t index) {
+// The outline of a shape that lies wholly on the page, around `centre`.
+// A function of its own that the drawing of a ring ends by jumping to, so
+// that the drawing before it holds few values and saves few on the stack.
+[[gnu::noinline]] void lay_outline(std::uint8_t* centre, const EllipseShape& shape,
+                                   std::uint8_t index) {
+  const std::ptrdiff_t* place = shape.short_run_pixels.data();
+  const std::ptrdiff_t* const end = place + shape.short_run_pixels.size();
+  for (; place != end; place += kPlaceBlock) {
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < kPlaceBlock; ++i) centre[place[i]] = index;
+  }
   for (const OutlineRun& run : shape.long_runs)
     FillRun(centre + static_cast<std::ptrdiff_t>(run.dy) * shape.stride + run.dx, run.count, index);
 }
@@ -149,22 +155,11 @@ inline EllipseShape& shape_of(int a, int b, int stride) {
 }  // namespace
 
 // Inlined into both of its callers, so that a ring costs few instructions
-// beyond its pixels. Every call it makes is its last step, so that the
-// drawing of a small shape keeps what it needs in registers and saves none
-// on the stack.
+// beyond its pixels.
 [[gnu::always_inline]] inline void Painter::outline(int cx, int cy, const EllipseShape& shape,
                                                     std::uint8_t index) {
-  if (box_inside(cx - shape.a, cy - shape.b, cx + shape.a, cy + shape.b)) {
-    std::uint8_t* centre = fb_.row(page_, cy) + cx;
-    const std::ptrdiff_t* place = shape.short_run_pixels.data();
-    const std::ptrdiff_t* const end = place + shape.short_run_pixels.size();
-    for (; place != end; place += kPlaceBlock) {
-#pragma GCC unroll 8
-      for (std::size_t i = 0; i < kPlaceBlock; ++i) centre[place[i]] = index;
-    }
-    if (!shape.long_runs.empty()) lay_long_runs(centre, shape, index);
-    return;
-  }
+  if (box_inside(cx - shape.a, cy - shape.b, cx + shape.a, cy + shape.b))
+    return lay_outline(fb_.row(page_, cy) + cx, shape, index);
   outline_clipped(cx, cy, shape, index);
 }
 
@@ -177,6 +172,7 @@ void Painter::ellipse(int cx, int cy, int a, int b, unsigned color) {
   const EllipseShape& shape = shape_place(std::abs(a), std::abs(b));
   if (!holds(shape, std::abs(a), std::abs(b), fb_.width())) [[unlikely]]
     return ellipse_not_at_hand(cx, cy, a, b, color);
+  // Marked first, so that laying the outline is the last step.
   fb_.touch(page_, cy - shape.b, cy + shape.b);
   outline(cx, cy, shape, static_cast<std::uint8_t>(color & mask_));
 }
