@@ -7,10 +7,10 @@
 //                       of 8 circles, against clearing the same 17 rows and
 //                       writing each disc's pixels once
 //   full-screen Bar     a solid Bar over the 640×350 page, against memset
-//   saver step          the screen saver's step (an erasing disc, a bolt),
-//                       against writing the same pixels from lists of their
-//                       places worked out beforehand, clipped at the page's
-//                       edges as the step is
+//   saver step          the console's own screen saver step (an erasing
+//                       disc, a bolt), against writing the same pixels from
+//                       lists of their places worked out beforehand,
+//                       clipped at the page's edges as the step is
 //
 // The bare loops' pixels are the kit's own: each list is read back from
 // one drawing of its shape through the graphics operations. After the runs
@@ -36,10 +36,13 @@
 #include <vector>
 
 #include "arrangement_row.h"
+#include "dos/random.h"
 #include "gfx/graph.h"
 #include "row_drawing.h"
-#include "support/saver_step.h"
 #include "text/crt.h"
+#include "toolkit/bolt.h"
+#include "toolkit/star_field.h"
+#include "toolkit/state.h"
 
 namespace {
 
@@ -235,49 +238,55 @@ void CompareFullScreenBar(int rounds) {
   graph::CloseGraph();
 }
 
+// The points of both sides come from the platform's generator, started
+// from the same seed before the runs that are compared.
+void StartPoints() {
+  ::setenv("TIVA_SEED", "1", 1);
+  dos::Randomize();
+}
+
 void CompareSaverStep(int rounds) {
   StartGraphics(graph::EGA, graph::EGAHi);
+  tiva::state.M = graph::EGAHi;  // the console's colour mode
   graph::SetActivePage(1);
   graph::SetVisualPage(1);
+  int x_aspect = 0, y_aspect = 0;
+  graph::GetAspectRatio(x_aspect, y_aspect);
+  const int erase_y_radius = 5 * x_aspect / y_aspect;
   const PlacedShape eraser(ReadBackShape(8, graph::Magenta,
-                                         [](int cx, int cy) {
+                                         [&](int cx, int cy) {
                                            graph::SetColor(graph::Black);
                                            graph::SetFillStyle(graph::SolidFill, graph::Black);
-                                           graph::FillEllipse(cx, cy, 5, 3);
+                                           graph::FillEllipse(cx, cy, 5, erase_y_radius);
                                          }),
                            640);
-  const PlacedShape bolt(ReadBackShape(8, graph::Magenta,
-                                       [](int cx, int cy) {
-                                         graph::SetColor(graph::Black);
-                                         bench_support::DrawBolt(cx, cy);
-                                       }),
-                         640);
-  auto saver = std::make_unique<bench_support::SaverSteps>();
-  const auto kit = [&] { saver->step(); };
+  const PlacedShape bolt(ReadBackShape(8, graph::Magenta, tiva::PutBolt), 640);
+  StartPoints();
+  auto field = std::make_unique<tiva::StarField>();
+  const auto kit = [&] { field->step(); };
   Page page(640, 350);
-  bench_support::PseudoRandom bare_points;
   graph::PointType bare_stars[20] = {};
   int bare_i = 0;
   const auto bare = [&] {
     graph::PointType& star = bare_stars[bare_i];
     eraser.put_clipped(page, star.x, star.y);
-    star = {bare_points.next(640), bare_points.next(350)};
+    star = {dos::Random(640), dos::Random(350)};
     bolt.put_clipped(page, star.x, star.y);
     bare_i = (bare_i + 1) % 20;
     KeepPixels(page.pixels.data());
   };
   Compare("saver step", kit, bare, 1.5, rounds);
-  // From the same start, far enough for the ring to erase.
+  // From the same start, far enough for the ring to erase: the kit's steps
+  // first, then the bare loop's from the same seed.
   graph::ClearDevice();
+  StartPoints();
+  field = std::make_unique<tiva::StarField>();
+  for (int i = 0; i < 1000; ++i) kit();
   std::memset(page.pixels.data(), 0, page.pixels.size());
-  saver = std::make_unique<bench_support::SaverSteps>();
-  bare_points = {};
   std::fill(std::begin(bare_stars), std::end(bare_stars), graph::PointType{});
   bare_i = 0;
-  for (int i = 0; i < 1000; ++i) {
-    kit();
-    bare();
-  }
+  StartPoints();
+  for (int i = 0; i < 1000; ++i) bare();
   ReportCheck("saver step", SamePage(page));
   graph::CloseGraph();
 }

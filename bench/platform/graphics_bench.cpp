@@ -9,24 +9,30 @@
 #include <vector>
 
 #include "core/cp866.h"
+#include "dos/random.h"
 #include "gfx/graph.h"
-#include "support/saver_step.h"
 #include "text/crt.h"
+#include "toolkit/star_field.h"
+#include "toolkit/state.h"
 
 namespace {
 
 using namespace graph;
 using namespace rtl::literals;
 
-// Graphics started once for all benchmarks, in EGA 640×350 as the console runs.
+// Graphics started once for all benchmarks, in EGA 640×350 as the console
+// runs, and random points the same in every run.
 void Start() {
   static const bool started = [] {
     if (!getenv("DISPLAY")) {
       setenv("TIVA_DISPLAY", "headless", 1);
       setenv("TIVA_KEYS", "wait 1000000000", 1);  // polls find no key for a long time
     }
+    setenv("TIVA_SEED", "1", 1);
+    dos::Randomize();
     int driver = EGA, mode = EGAHi;
     InitGraph(driver, mode, "");
+    tiva::state.M = EGAHi;
     return GraphResult() == grOk;
   }();
   if (!started) std::abort();
@@ -68,18 +74,16 @@ BENCHMARK(BM_ButtonBar);
 
 void BM_LineRandom(benchmark::State& state) {
   Start();
-  bench_support::PseudoRandom p;
   SetColor(White);
-  for (auto _ : state) Line(p.next(640), p.next(350), p.next(640), p.next(350));
+  for (auto _ : state) Line(dos::Random(640), dos::Random(350), dos::Random(640), dos::Random(350));
 }
 BENCHMARK(BM_LineRandom);
 
 void BM_FillEllipseBoltHead(benchmark::State& state) {
   Start();
-  bench_support::PseudoRandom p;
   SetColor(Black);
   SetFillStyle(SolidFill, Cyan);
-  for (auto _ : state) FillEllipse(p.next(640), p.next(350), 5, 3);
+  for (auto _ : state) FillEllipse(dos::Random(640), dos::Random(350), 5, 3);
 }
 BENCHMARK(BM_FillEllipseBoltHead);
 
@@ -91,17 +95,17 @@ void BM_FillEllipseLarge(benchmark::State& state) {
 }
 BENCHMARK(BM_FillEllipseLarge);
 
-// Steps of the screen saver (bench/support/saver_step.h); with poll_keys,
+// Steps of the console's screen saver (tiva::StarField); with poll_keys,
 // also ask KeyPressed as the saver's loop does, which lets the window take
 // host events and show a frame when one is due.
 void ScreenSaverSteps(benchmark::State& state, bool poll_keys) {
   Start();
   SetActivePage(1);
   SetVisualPage(1);
-  bench_support::SaverSteps saver;
+  tiva::StarField field;
   for (auto _ : state) {
     if (poll_keys) benchmark::DoNotOptimize(crt::KeyPressed());
-    saver.step();
+    field.step();
   }
   SetActivePage(0);
   SetVisualPage(0);

@@ -9,7 +9,7 @@ Framebuffer::Framebuffer(int width, int height, int pages)
       height_(height),
       pages_(pages),
       pixels_(static_cast<std::size_t>(width) * height * pages),
-      states_(pages, PageState{0, 0, height, -1}) {}
+      states_(pages, PageState{0, false, 0, height, -1}) {}
 
 void Framebuffer::fill(int page, std::uint8_t index) {
   PageState& state = states_[page];
@@ -23,7 +23,7 @@ void Framebuffer::fill(int page, std::uint8_t index) {
   state.filled_with = index;
   state.drawn_first = height_;
   state.drawn_last = -1;
-  ++state.version;
+  state.changed = true;
 }
 
 }  // namespace gfx

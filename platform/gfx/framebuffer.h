@@ -31,22 +31,36 @@ class Framebuffer {
   std::uint8_t at(int page, int x, int y) const { return row(page, y)[x]; }
 
   // Marks rows first … last of a page as changed (none when first > last),
-  // or the whole page.
+  // or the whole page. Programs draw many small shapes in a row, so a mark
+  // only writes what it changes and never reads back what the mark before
+  // it wrote: a chain of such reads and writes would hold up every shape.
   void touch(int page, int first, int last) {
     PageState& state = states_[page];
-    ++state.version;
+    state.changed = true;
     if (first > last) return;
-    state.drawn_first = std::min(state.drawn_first, std::max(first, 0));
-    state.drawn_last = std::max(state.drawn_last, std::min(last, height_ - 1));
+    if (first < state.drawn_first) [[unlikely]]
+      state.drawn_first = std::max(first, 0);
+    if (last > state.drawn_last) [[unlikely]]
+      state.drawn_last = std::min(last, height_ - 1);
   }
   void touch(int page) { touch(page, 0, height_ - 1); }
-  std::uint64_t version(int page) const { return states_[page].version; }
+  // A number that differs from the one read before whenever the page has
+  // changed since.
+  std::uint64_t version(int page) const {
+    PageState& state = states_[page];
+    if (state.changed) {
+      ++state.version;
+      state.changed = false;
+    }
+    return state.version;
+  }
 
   void fill(int page, std::uint8_t index);
 
  private:
   struct PageState {
     std::uint64_t version = 0;
+    bool changed = false;  // since version was last read
     // The page holds filled_with everywhere but in rows drawn_first …
     // drawn_last; no row is drawn when drawn_first > drawn_last.
     std::uint8_t filled_with = 0;
@@ -57,7 +71,7 @@ class Framebuffer {
   int height_;
   int pages_;
   std::vector<std::uint8_t> pixels_;
-  std::vector<PageState> states_;
+  mutable std::vector<PageState> states_;
 };
 
 }  // namespace gfx

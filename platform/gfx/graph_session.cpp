@@ -94,6 +94,7 @@ void InitGraph(int& driver, int& mode, std::string_view /*driver_path*/) {
   g.display = gfx::OpenDisplay(*g.screen);
   if (!g.display) {
     gfx::ExplainMissingDisplay();
+    g.active_painter.reset();
     g.screen.reset();
     gfx::Mouse().uninstall();
     driver = fail(grNotDetected);
@@ -154,6 +155,7 @@ void CloseGraph() {
   if (!g.screen) return;
   rtl::RemoveExitHook(g.exit_hook);
   g.display.reset();
+  g.active_painter.reset();
   g.screen.reset();
   gfx::Mouse().uninstall();
   clear_text_screen();

@@ -99,6 +99,7 @@ void SetActivePage(int page) {
     return;
   }
   Graph().active_page = page;
+  Graph().aim_painter();
 }
 
 void SetVisualPage(int page) {

@@ -13,6 +13,7 @@ void GraphState::reset_settings() {
   user_pattern.fill(0xFF);
   justify = {graph::LeftText, graph::TopText};
   active_page = 0;
+  aim_painter();
   screen->visual_page = 0;
   screen->palette = Palette::ForColors(screen->mode.colors);
   screen->touch();

@@ -3,6 +3,7 @@
 // display while graphics is started, and the drawing settings.
 
 #include <memory>
+#include <optional>
 
 #include "gfx/display.h"
 #include "gfx/graph.h"
@@ -29,7 +30,11 @@ struct GraphState {
 
   // The settings InitGraph and SetGraphMode start with.
   void reset_settings();
-  Painter painter() { return Painter(screen->fb, active_page, screen->color_mask()); }
+  // The painter of the active page, kept while graphics is started so
+  // that an operation finds it in place rather than making one each time.
+  Painter& painter() { return *active_painter; }
+  void aim_painter() { active_painter.emplace(screen->fb, active_page, screen->color_mask()); }
+  std::optional<Painter> active_painter;
   Brush fill_brush() const;
 };
 

@@ -71,6 +71,9 @@ class Painter {
   void solid_run(int x1, int x2, int y, std::uint8_t index);
   void line_unmarked(int x1, int y1, int x2, int y2, std::uint8_t index);
   void outline(int cx, int cy, const EllipseShape& shape, std::uint8_t index);
+  // An ellipse whose shape is first worked out, seldom drawn.
+  [[gnu::cold, gnu::noinline]] void ellipse_not_at_hand(int cx, int cy, int a, int b,
+                                                        unsigned color);
   // The outline of a shape that crosses the page's edge, seldom drawn.
   [[gnu::cold, gnu::noinline]] void outline_clipped(int cx, int cy, const EllipseShape& shape,
                                                     std::uint8_t index);

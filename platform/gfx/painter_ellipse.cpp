@@ -119,13 +119,37 @@ constinit EllipseShape shapes[128];
   place_pixels(shape, stride);
 }
 
+// The place of the shape of half-axes a, b ≥ 0 among those at hand, and
+// whether it holds that shape with its pixels placed for rows of `stride`.
+inline EllipseShape& shape_place(int a, int b) {
+  return shapes[(static_cast<unsigned>(a) * 8u + static_cast<unsigned>(b)) % 128u];
+}
+inline bool holds(const EllipseShape& shape, int a, int b, int stride) {
+  return shape.a == a && shape.b == b && shape.stride == stride;
+}
+
 // The shape of half-axes a, b ≥ 0 with its pixels placed for rows of
 // `stride` pixels, worked out when it is not at hand.
 inline EllipseShape& shape_of(int a, int b, int stride) {
-  EllipseShape& shape = shapes[(static_cast<unsigned>(a) * 8u + static_cast<unsigned>(b)) % 128u];
-  if (shape.a != a || shape.b != b || shape.stride != stride) [[unlikely]]
+  EllipseShape& shape = shape_place(a, b);
+  if (!holds(shape, a, b, stride)) [[unlikely]]
     prepare(shape, a, b, stride);
   return shape;
+}
+
+// The outline of a shape that lies wholly on the page, around `centre`.
+// A function of its own that the drawing of a ring ends by jumping to, so
+// that the drawing before it holds few values and saves few on the stack.
+[[gnu::noinline]] void lay_outline(std::uint8_t* centre, const EllipseShape& shape,
+                                   std::uint8_t index) {
+  const std::ptrdiff_t* place = shape.short_run_pixels.data();
+  const std::ptrdiff_t* const end = place + shape.short_run_pixels.size();
+  for (; place != end; place += kPlaceBlock) {
+#pragma GCC unroll 8
+    for (std::size_t i = 0; i < kPlaceBlock; ++i) centre[place[i]] = index;
+  }
+  for (const OutlineRun& run : shape.long_runs)
+    FillRun(centre + static_cast<std::ptrdiff_t>(run.dy) * shape.stride + run.dx, run.count, index);
 }
 
 }  // namespace
@@ -134,19 +158,8 @@ inline EllipseShape& shape_of(int a, int b, int stride) {
 // beyond its pixels.
 [[gnu::always_inline]] inline void Painter::outline(int cx, int cy, const EllipseShape& shape,
                                                     std::uint8_t index) {
-  if (box_inside(cx - shape.a, cy - shape.b, cx + shape.a, cy + shape.b)) {
-    std::uint8_t* centre = fb_.row(page_, cy) + cx;
-    const std::ptrdiff_t* place = shape.short_run_pixels.data();
-    const std::ptrdiff_t* const end = place + shape.short_run_pixels.size();
-    for (; place != end; place += kPlaceBlock) {
-#pragma GCC unroll 8
-      for (std::size_t i = 0; i < kPlaceBlock; ++i) centre[place[i]] = index;
-    }
-    const std::ptrdiff_t stride = fb_.width();
-    for (const OutlineRun& run : shape.long_runs)
-      FillRun(centre + run.dy * stride + run.dx, run.count, index);
-    return;
-  }
+  if (box_inside(cx - shape.a, cy - shape.b, cx + shape.a, cy + shape.b))
+    return lay_outline(fb_.row(page_, cy) + cx, shape, index);
   outline_clipped(cx, cy, shape, index);
 }
 
@@ -156,9 +169,17 @@ void Painter::outline_clipped(int cx, int cy, const EllipseShape& shape, std::ui
 }
 
 void Painter::ellipse(int cx, int cy, int a, int b, unsigned color) {
-  const EllipseShape& shape = shape_of(std::abs(a), std::abs(b), fb_.width());
-  outline(cx, cy, shape, static_cast<std::uint8_t>(color & mask_));
+  const EllipseShape& shape = shape_place(std::abs(a), std::abs(b));
+  if (!holds(shape, std::abs(a), std::abs(b), fb_.width())) [[unlikely]]
+    return ellipse_not_at_hand(cx, cy, a, b, color);
+  // Marked first, so that laying the outline is the last step.
   fb_.touch(page_, cy - shape.b, cy + shape.b);
+  outline(cx, cy, shape, static_cast<std::uint8_t>(color & mask_));
+}
+
+void Painter::ellipse_not_at_hand(int cx, int cy, int a, int b, unsigned color) {
+  prepare(shape_place(std::abs(a), std::abs(b)), std::abs(a), std::abs(b), fb_.width());
+  ellipse(cx, cy, a, b, color);
 }
 
 void Painter::fill_ellipse(int cx, int cy, int a, int b, const Brush& brush,

@@ -274,6 +274,37 @@ TEST(Fill, LeavesOnlyItsIndexWhateverWasDrawnBefore) {
   }
 }
 
+// Shapes drawn above and below the band of those before them: the fill
+// that follows writes every row they took.
+TEST(Fill, TakesInTheRowsOfEveryShapeSinceTheLastFill) {
+  Framebuffer fb(16, 12, 1);
+  Painter p(fb, 0, 15);
+  const Rows fives(12, std::string(16, '5'));
+  fb.fill(0, 5);
+  p.ellipse(8, 6, 2, 1, 13);
+  p.pixel(3, 1, 4);
+  p.line(0, 11, 15, 11, 2);
+  p.ellipse(8, 6, 1, 1, 12);
+  fb.fill(0, 5);
+  EXPECT_EQ(Art(fb, 0), fives);
+}
+
+// Whoever shows the page reads its version now and then: it changes when
+// the page did since the last read, and only then.
+TEST(Pages, TheVersionChangesOnceForTheChangesBetweenTwoReads) {
+  Framebuffer fb(8, 4, 1);
+  Painter p(fb, 0, 15);
+  const auto before = fb.version(0);
+  EXPECT_EQ(fb.version(0), before);
+  p.ellipse(3, 1, 1, 1, 9);
+  p.pixel(0, 0, 2);
+  const auto drawn = fb.version(0);
+  EXPECT_NE(drawn, before);
+  EXPECT_EQ(fb.version(0), drawn);
+  fb.fill(0, 0);
+  EXPECT_NE(fb.version(0), drawn);
+}
+
 TEST(Pages, DrawingOnOnePageLeavesTheOtherAndMarksOnlyItself) {
   Framebuffer fb(4, 2, 2);
   Painter page1(fb, 1, 15);
