@@ -86,10 +86,11 @@ class KnightRouteWindow : public kit_test::TempDir {
 
   // Types keys into the program's window once it shows, as a person would.
   int type_into_window(const std::string& keys) {
-    const std::string command = "DISPLAY=" + server_->display() +
-                                " timeout 20 xdotool search --sync --onlyvisible --name knight_route "
-                                "windowfocus --sync key --delay 50 " +
-                                keys + " >/dev/null 2>&1";
+    const std::string command =
+        "DISPLAY=" + server_->display() +
+        " timeout 20 xdotool search --sync --onlyvisible --name knight_route "
+        "windowfocus --sync key --delay 50 " +
+        keys + " >/dev/null 2>&1";
     return std::system(command.c_str());
   }
 
