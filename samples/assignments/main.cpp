@@ -8,6 +8,7 @@
 
 #include "assignment_search.h"
 #include "core/cp866.h"
+#include "core/translated.h"
 #include "dos/io_error.h"
 #include "dos/text_file.h"
 #include "text/console_io.h"
@@ -27,14 +28,15 @@ struct Input {
   assignments::Problem problem;
 };
 
-// Reads a number that must lie in lo..hi.
-int ReadNumber(dos::TextFile& file, int lo, int hi, const std::string& what) {
+// Reads a number of line `line` that must lie in lo..hi; `fault` tells
+// otherwise, with the line, the number, lo and hi.
+int ReadNumber(dos::TextFile& file, int lo, int hi, int line, const char* fault) {
   std::int16_t value = 0;
   file.read(value);
   if (value < lo || value > hi)
     dos::IoError(201, kInputName,
-                 what + " " + std::to_string(value) + ", " + std::to_string(lo) + " to " +
-                     std::to_string(hi) + " expected");
+                 rtl::Say(fault, std::to_string(line), std::to_string(value), std::to_string(lo),
+                          std::to_string(hi)));
   return value;
 }
 
@@ -43,8 +45,10 @@ Input ReadInput() {
   file.bound(dos::kShortTextMost, dos::TextOrigin::kEdited);
   file.reset();
   Input in;
-  const int n = ReadNumber(file, 1, kMaxPersons, "line 1: number of persons");
-  const int k = ReadNumber(file, 0, kMaxTries, "line 1: items per person");
+  const int n = ReadNumber(file, 1, kMaxPersons, 1,
+                           rtl::tr_noop("line %s: number of persons %s, %s to %s expected"));
+  const int k = ReadNumber(file, 0, kMaxTries, 1,
+                           rtl::tr_noop("line %s: items per person %s, %s to %s expected"));
   file.skip_line();
   for (int i = 0; i < n; ++i) in.persons.push_back(file.read_line());
   for (int i = 0; i < n; ++i) in.items.push_back(file.read_line());
@@ -54,13 +58,18 @@ Input ReadInput() {
   in.problem.accepted.resize(n);
   const int first_pair_line = 2 * n + 2;
   for (int i = 0; i < n * k; ++i) {
-    const std::string line = "line " + std::to_string(first_pair_line + i);
+    const int line = first_pair_line + i;
     if (file.seek_eof())
-      dos::IoError(100, kInputName,
-                   line + ": end of file, " + std::to_string(n * k) +
-                       " lines of a person and an item expected");
-    const int person = ReadNumber(file, 1, n, line + ": person");
-    const int item = ReadNumber(file, 1, n, line + ": item");
+      dos::IoError(
+          100, kInputName,
+          rtl::Fill(rtl::tr_n("line %s: end of file, %s line of a person and an item expected",
+                              "line %s: end of file, %s lines of a person and an item expected",
+                              static_cast<unsigned long>(n * k)),
+                    std::to_string(line), std::to_string(n * k)));
+    const int person =
+        ReadNumber(file, 1, n, line, rtl::tr_noop("line %s: person %s, %s to %s expected"));
+    const int item =
+        ReadNumber(file, 1, n, line, rtl::tr_noop("line %s: item %s, %s to %s expected"));
     file.skip_line();
     in.problem.accepted[person - 1].push_back(item);
   }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "best_site.h"
+#include "core/translated.h"
 #include "dos/io_error.h"
 #include "dos/text_file.h"
 #include "text/console_io.h"
@@ -54,11 +55,14 @@ Input ReadInput() {
 int main() {
   const Input in = ReadInput();
   if (in.n < 1 || in.n > static_cast<int>(kMaxPoints))
-    dos::IoError(201, kInputName, "N = " + std::to_string(in.n) + ", 1 to 30 expected");
+    dos::IoError(
+        201, kInputName,
+        rtl::Say("N = %s, 1 to %s expected", std::to_string(in.n), std::to_string(kMaxPoints)));
   if (in.n > static_cast<int>(in.points.size()))
     dos::IoError(100, kInputName,
-                 "N = " + std::to_string(in.n) + ", but the file holds " +
-                     std::to_string(in.points.size()) + " points");
+                 rtl::Fill(rtl::tr_n("N = %s, but the file holds %s point",
+                                     "N = %s, but the file holds %s points", in.points.size()),
+                           std::to_string(in.n), std::to_string(in.points.size())));
 
   const auto considered = std::span(in.points).first(in.n);
   const best_site::Point& best = considered[best_site::BestPoint(considered)];

@@ -10,6 +10,7 @@
 
 #include "core/cp866.h"
 #include "core/runtime_error.h"
+#include "core/translated.h"
 #include "dos/text_file.h"
 #include "greatest_power.h"
 
@@ -26,14 +27,10 @@ struct Pair {
   std::int32_t k = 0;
 };
 
-std::string where(int pair) {
-  return std::string(kInputName) + ", pair " + std::to_string(pair) + ": ";
-}
-
 std::int32_t read_number(dos::TextFile& in, int pair) {
   if (in.seek_eof())
-    rtl::RunError(100, std::string(kInputName) + " ends at pair " + std::to_string(pair) + "; " +
-                           std::to_string(kPairs) + " pairs of N and K are needed");
+    rtl::RunError(100, rtl::Say("%s ends at pair %s; %s pairs of N and K are needed", kInputName,
+                                std::to_string(pair), std::to_string(kPairs)));
   std::int32_t value = 0;
   in.read(value);
   return value;
@@ -42,9 +39,11 @@ std::int32_t read_number(dos::TextFile& in, int pair) {
 // N! is defined for N >= 0, and the powers of K are bounded only for K >= 1.
 void check(const Pair& pair, int number) {
   if (pair.n < 0)
-    rtl::RunError(201, where(number) + "N = " + std::to_string(pair.n) + ", N must be 0 or more");
+    rtl::RunError(201, rtl::Say("%s, pair %s: N = %s, N must be 0 or more", kInputName,
+                                std::to_string(number), std::to_string(pair.n)));
   if (pair.k < 1)
-    rtl::RunError(201, where(number) + "K = " + std::to_string(pair.k) + ", K must be 1 or more");
+    rtl::RunError(201, rtl::Say("%s, pair %s: K = %s, K must be 1 or more", kInputName,
+                                std::to_string(number), std::to_string(pair.k)));
 }
 
 std::array<Pair, kPairs> read_pairs() {

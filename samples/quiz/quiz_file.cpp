@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/translated.h"
 #include "dos/binary_file.h"
 #include "dos/io_error.h"
 #include "quiz_key.h"
@@ -69,10 +70,12 @@ TestFile LoadTestFile() {
   // past the record slots, and an unknown key mode has no formula.
   if (test.count < 1 || test.count > kSlots)
     dos::IoError(201, kTestFileName,
-                 std::to_string(test.count) + " questions in use, 1 to 25 expected");
+                 rtl::Say("%s questions in use, 1 to %s expected", std::to_string(test.count),
+                          std::to_string(kSlots)));
   if (test.key_mode >= kKeyModes)
     dos::IoError(201, kTestFileName,
-                 "key mode " + std::to_string(test.key_mode) + ", 0 to 2 expected");
+                 rtl::Say("key mode %s, 0 to %s expected", std::to_string(test.key_mode),
+                          std::to_string(kKeyModes - 1)));
   for (int s = 0; s < kSlots; ++s)
     test.slots[s] =
         DecodeQuestion(std::span(records).subspan(s * kRecordBytes).first<kRecordBytes>());

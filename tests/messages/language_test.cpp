@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <span>
 
 #include "classroom_tool.h"
 #include "support/locale_run.h"
@@ -115,6 +116,24 @@ struct PlatformCase {
   const char* english;
 };
 
+// Runs each case's program in its folder of `work` under a Russian and an
+// English locale: it fails, and says on standard error what the case says.
+void ExpectSaidInBothLanguages(std::span<const PlatformCase> cases, const fs::path& work) {
+  for (const PlatformCase& said : cases) {
+    for (const auto& [locale, text] :
+         {std::pair{"ru_RU.UTF-8", said.russian}, std::pair{"C.UTF-8", said.english}}) {
+      SCOPED_TRACE(std::string(locale) + ": " + said.program + " in " + said.folder);
+      kit_test::RunOptions options;
+      options.env = said.env;
+      options.dir = work / said.folder;
+      options = InLocale(locale, std::move(options));
+      const auto ran = kit_test::RunProgram(kit_test::BinPath(said.program), said.args, options);
+      EXPECT_NE(ran.exit_code, 0);
+      EXPECT_NE(ran.err.find(text), std::string::npos) << ran.err;
+    }
+  }
+}
+
 // What the platform itself tells a person on standard error is in the
 // user's language too: a settings file it refuses, a setting it cannot
 // use, why no window opens, what went wrong with a file after a runtime
@@ -163,19 +182,47 @@ TEST(Messages, PlatformSpeaksTheLocalesLanguage) {
        "Runtime error 100: disk read error: test.in, line 2: the letter U+00E9 is not in code page "
        "866\n"},
   };
-  for (const PlatformCase& said : cases) {
-    for (const auto& [locale, text] :
-         {std::pair{"ru_RU.UTF-8", said.russian}, std::pair{"C.UTF-8", said.english}}) {
-      SCOPED_TRACE(std::string(locale) + ": " + said.program + " in " + said.folder);
-      kit_test::RunOptions options;
-      options.env = said.env;
-      options.dir = work.path() / said.folder;
-      options = InLocale(locale, std::move(options));
-      const auto ran = kit_test::RunProgram(kit_test::BinPath(said.program), said.args, options);
-      EXPECT_NE(ran.exit_code, 0);
-      EXPECT_NE(ran.err.find(text), std::string::npos) << ran.err;
-    }
-  }
+  ExpectSaidInBothLanguages(cases, work.path());
+}
+
+// The sample programs say what is wrong with a pupil's input file in the
+// user's language, counted words agreeing with their numbers.
+TEST(Messages, SamplesTellWhatIsWrongWithTheirInputInTheLocalesLanguage) {
+  KIT_SKIP_WITHOUT_LOCALE("ru_RU.UTF-8");
+  kit_test::ScratchDir work;
+  classroom_test::Write(work.path() / "points/z1input.dat", "4\r\n0 0 1\r\n10 0 1\r\n20 0 1\r\n");
+  classroom_test::Write(work.path() / "pairs/input.dat",
+                        "2 2\r\nA\r\nB\r\nx\r\ny\r\n1 1\r\n1 2\r\n2 1\r\n");
+  classroom_test::Write(work.path() / "person/input.dat",
+                        "2 1\r\nA\r\nB\r\nx\r\ny\r\n1 1\r\n3 2\r\n");
+  classroom_test::Write(work.path() / "short/test.in", "5 3\n");
+  const PlatformCase cases[] = {
+      {"best_site",
+       {},
+       "points",
+       {},
+       "z1input.dat, N = 4, а в файле 3 точки\n",
+       "z1input.dat, N = 4, but the file holds 3 points\n"},
+      {"assignments",
+       {},
+       "pairs",
+       {},
+       "input.dat, строка 9: файл кончился, а нужны 4 строки с номерами человека и предмета\n",
+       "input.dat, line 9: end of file, 4 lines of a person and an item expected\n"},
+      {"assignments",
+       {},
+       "person",
+       {},
+       "input.dat, строка 7: номер человека 3, а должен быть от 1 до 2\n",
+       "input.dat, line 7: person 3, 1 to 2 expected\n"},
+      {"factorial_power",
+       {},
+       "short",
+       {},
+       "test.in кончается на паре 2, а нужно 20 пар чисел N и K\n",
+       "test.in ends at pair 2; 20 pairs of N and K are needed\n"},
+  };
+  ExpectSaidInBothLanguages(cases, work.path());
 }
 
 struct ToolCase {
