@@ -57,15 +57,16 @@ Input ReadInput() {
   in.problem.tries = k;
   in.problem.accepted.resize(n);
   const int first_pair_line = 2 * n + 2;
-  for (int i = 0; i < n * k; ++i) {
+  const int pair_lines = n * k;
+  for (int i = 0; i < pair_lines; ++i) {
     const int line = first_pair_line + i;
     if (file.seek_eof())
       dos::IoError(
           100, kInputName,
           rtl::Fill(rtl::tr_n("line %s: end of file, %s line of a person and an item expected",
                               "line %s: end of file, %s lines of a person and an item expected",
-                              static_cast<unsigned long>(n * k)),
-                    std::to_string(line), std::to_string(n * k)));
+                              pair_lines),
+                    std::to_string(line), std::to_string(pair_lines)));
     const int person =
         ReadNumber(file, 1, n, line, rtl::tr_noop("line %s: person %s, %s to %s expected"));
     const int item =
